@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// Name of the checksum file beside path: the last four characters cut and
+// ".md5" appended. Only characters of the file name are cut, and at least one
+// of them stays; a name of four characters or fewer keeps all of them.
+std::string ChecksumFileName(const std::string& path);
+
+// One md5sum line without its line end: checksum, two blanks, the file name of
+// path (without folder). A name holding a backslash, line feed or carriage
+// return is escaped the way GNU md5sum does it, so the line stays one line.
+std::string ChecksumFileLine(const std::string& checksum, const std::string& path);
+
+// Writes line plus CR LF at the end of fileName: appended to an existing
+// regular file when append is set, else into a new or emptied file. The file is
+// held without sharing while it is written. True only when all of it was
+// written and the file closed cleanly; a failed write is undone. Never throws.
+bool WriteToTextFile(const std::string& fileName, const std::string& line, bool append);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+// The property of a control that a language text goes into.
+enum class TTextProperty { Caption, Hint };
+
+// One caption or hint of the main window in both languages.
+struct TLanguageText
+{
+    const char* control;
+    TTextProperty property;
+    const char* english;
+    const char* german;
+
+    // 0 English, 1 German; any other language gives nullptr.
+    const char* text(int lang) const;
+};
+
+inline constexpr std::size_t LanguageTextCount = 24;
+
+// Every caption and hint a language switch writes, in the order it writes them.
+extern const std::array<TLanguageText, LanguageTextCount> LanguageTexts;
+
+// Filter and title of the open-file dialog.
+struct TDialogTexts
+{
+    const char* filter;
+    const char* title;
+};
+
+// The dialog texts of language lang (0 English, 1 German); English for any other value.
+const TDialogTexts& OpenDialogTexts(int lang);
