@@ -1,0 +1,649 @@
+#include "IniFile.h"
+
+#include "Exception.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <random>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace
+{
+namespace fs = std::filesystem;
+
+// Line ending of a file we create; an existing file keeps its own.
+#ifdef _WIN32
+constexpr std::string_view kNewFileLineEnding = "\r\n";
+#else
+constexpr std::string_view kNewFileLineEnding = "\n";
+#endif
+
+// The profile function reads into a buffer of 2048 characters.
+constexpr std::size_t kMaxValueLength = 2047;
+
+// ---------------------------------------------------------------------------
+// Text
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+char AsciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    a = Trim(a);
+    b = Trim(b);
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+std::string_view StripQuotes(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
+        && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Hexadecimal after "$", "x" or "0x": no sign, 1 to 8 digits, 8 digits may
+// come out negative.
+std::optional<std::int32_t> ParseHex(std::string_view digits)
+{
+    if (digits.empty() || digits.size() > 8)
+        return std::nullopt;
+    std::uint32_t value = 0;
+    for (char c : digits) {
+        const int d = HexDigitValue(c);
+        if (d < 0)
+            return std::nullopt;
+        value = value * 16 + static_cast<std::uint32_t>(d);
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::int32_t> ParseDecimal(std::string_view text)
+{
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return std::nullopt;
+    const std::int64_t limit = negative ? std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1
+                                        : std::int64_t{std::numeric_limits<std::int32_t>::max()};
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > limit)
+            return std::nullopt;
+    }
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+// Integer text as the settings file holds it: "0x" prefixes count as "$",
+// leading spaces are skipped, and anything left over makes the whole text
+// invalid.
+std::optional<std::int32_t> ParseInteger(std::string text)
+{
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text.replace(0, 2, "$");
+
+    std::string_view rest(text);
+    while (!rest.empty() && rest.front() == ' ')
+        rest.remove_prefix(1);
+    if (rest.empty())
+        return std::nullopt;
+    if (rest.front() == '$' || rest.front() == 'x' || rest.front() == 'X')
+        return ParseHex(rest.substr(1));
+    if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X'))
+        return ParseHex(rest.substr(2));
+    return ParseDecimal(rest);
+}
+
+// ---------------------------------------------------------------------------
+// Lines
+
+// Byte offsets of one line: its text is [begin, textEnd), its line ending
+// [textEnd, end). Only the file's last line can have no line ending.
+struct LineSpan
+{
+    std::size_t begin = 0;
+    std::size_t textEnd = 0;
+    std::size_t end = 0;
+};
+
+class LineReader final
+{
+public:
+    explicit LineReader(std::string_view text)
+        : m_text(text)
+    {
+    }
+
+    bool Next(LineSpan& line)
+    {
+        if (m_pos >= m_text.size())
+            return false;
+        line.begin = m_pos;
+        const std::size_t stop = m_text.find_first_of("\r\n", m_pos);
+        if (stop == std::string_view::npos) {
+            line.textEnd = line.end = m_text.size();
+        } else {
+            line.textEnd = stop;
+            const bool crlf = m_text[stop] == '\r' && stop + 1 < m_text.size() && m_text[stop + 1] == '\n';
+            line.end = stop + (crlf ? 2 : 1);
+        }
+        m_pos = line.end;
+        return true;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+enum class LineKind { Blank, Comment, Section, Key, Other };
+
+struct ParsedLine
+{
+    LineKind kind = LineKind::Other;
+    std::string_view name;  // section or key name, trimmed
+    std::string_view value; // key value, trimmed, quotes still on
+};
+
+ParsedLine ParseLine(std::string_view text)
+{
+    const std::string_view trimmed = Trim(text);
+    if (trimmed.empty())
+        return {LineKind::Blank, {}, {}};
+    if (trimmed.front() == ';')
+        return {LineKind::Comment, {}, {}};
+    if (trimmed.front() == '[') {
+        const std::size_t close = trimmed.find(']');
+        if (close != std::string_view::npos)
+            return {LineKind::Section, Trim(trimmed.substr(1, close - 1)), {}};
+    }
+    const std::size_t equals = trimmed.find('=');
+    if (equals == std::string_view::npos)
+        return {LineKind::Other, {}, {}};
+    return {LineKind::Key, Trim(trimmed.substr(0, equals)), Trim(trimmed.substr(equals + 1))};
+}
+
+// Where a key stands in the file, or where it would go.
+struct KeyLocation
+{
+    bool sectionFound = false;
+    std::optional<LineSpan> keyLine; // first matching key of the first matching section
+    std::string_view keyName;        // its spelling in the file
+    std::string_view value;
+    LineSpan anchor; // a missing key goes right after this line
+};
+
+// A missing key goes after the section's last key, so that a comment heading
+// the next section stays with it; in a section without keys it goes after
+// the last line that is not blank (at least the section's own header).
+KeyLocation LocateKey(std::string_view text, std::string_view section, std::string_view key)
+{
+    KeyLocation found;
+    LineReader reader(text);
+    LineSpan line;
+    bool inSection = false;
+    bool sectionHasKey = false;
+    while (reader.Next(line)) {
+        const ParsedLine parsed = ParseLine(text.substr(line.begin, line.textEnd - line.begin));
+        if (parsed.kind == LineKind::Section) {
+            if (inSection)
+                break;
+            if (SameName(parsed.name, section)) {
+                inSection = found.sectionFound = true;
+                found.anchor = line;
+            }
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (parsed.kind == LineKind::Key) {
+            if (SameName(parsed.name, key)) {
+                found.keyLine = line;
+                found.keyName = parsed.name;
+                found.value = parsed.value;
+                return found;
+            }
+            found.anchor = line;
+            sectionHasKey = true;
+        } else if (parsed.kind != LineKind::Blank && !sectionHasKey) {
+            found.anchor = line;
+        }
+    }
+    return found;
+}
+
+std::string LineEndingOf(std::string_view text)
+{
+    const std::size_t stop = text.find_first_of("\r\n");
+    if (stop == std::string_view::npos)
+        return std::string(kNewFileLineEnding);
+    if (text[stop] == '\n')
+        return "\n";
+    return (stop + 1 < text.size() && text[stop + 1] == '\n') ? "\r\n" : "\r";
+}
+
+bool EndsWithLineEnding(std::string_view text)
+{
+    return !text.empty() && (text.back() == '\n' || text.back() == '\r');
+}
+
+// Sets section/key to value in the file's text, touching nothing else.
+void SetValue(std::string& text, const std::string& section, const std::string& key,
+              const std::string& value)
+{
+    const std::string eol = LineEndingOf(text);
+    const KeyLocation at = LocateKey(text, section, key);
+    if (at.keyLine) {
+        // Same as the profile function: the key keeps its spelling, the
+        // blanks around "=" go.
+        const std::string line = std::string(at.keyName) + "=" + value;
+        text.replace(at.keyLine->begin, at.keyLine->textEnd - at.keyLine->begin, line);
+        return;
+    }
+    const std::string keyLine = key + "=" + value + eol;
+    if (at.sectionFound) {
+        const bool anchorIsUnterminatedLastLine = at.anchor.end == at.anchor.textEnd;
+        text.insert(at.anchor.end, anchorIsUnterminatedLastLine ? eol + keyLine : keyLine);
+        return;
+    }
+    if (!text.empty() && !EndsWithLineEnding(text))
+        text += eol;
+    text += "[" + section + "]" + eol + keyLine;
+}
+
+// ---------------------------------------------------------------------------
+// Files
+
+fs::path ToPath(const std::string& utf8)
+{
+#ifdef _WIN32
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+#else
+    return fs::path(utf8);
+#endif
+}
+
+enum class FileState { Missing, Present, Unusable };
+
+// Reads a regular file whole. Anything else at the path (a folder, a device)
+// is unusable rather than read, so a read can never block or run forever.
+FileState ReadWholeFile(const fs::path& path, std::string& content)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found)
+        return FileState::Missing;
+    if (ec || status.type() != fs::file_type::regular)
+        return FileState::Unusable;
+
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return FileState::Unusable;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0)
+        return FileState::Unusable;
+    in.seekg(0, std::ios::beg);
+    content.assign(static_cast<std::size_t>(size), '\0');
+    if (size > 0 && !in.read(content.data(), size))
+        return FileState::Unusable;
+    return FileState::Present;
+}
+
+// A native file descriptor, closed on destruction.
+class FileHandle final
+{
+public:
+    FileHandle() = default;
+    explicit FileHandle(int fd)
+        : m_fd(fd)
+    {
+    }
+    FileHandle(FileHandle&& other) noexcept
+        : m_fd(std::exchange(other.m_fd, -1))
+    {
+    }
+    FileHandle& operator=(FileHandle&& other) noexcept
+    {
+        if (this != &other) {
+            Close();
+            m_fd = std::exchange(other.m_fd, -1);
+        }
+        return *this;
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle() { Close(); }
+
+    static FileHandle CreateNew(const fs::path& path, int mode)
+    {
+#ifdef _WIN32
+        (void)mode;
+        return FileHandle(_wopen(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
+                                 _S_IREAD | _S_IWRITE));
+#else
+        return FileHandle(::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC,
+                                 static_cast<mode_t>(mode)));
+#endif
+    }
+
+    static FileHandle OpenForWriting(const fs::path& path)
+    {
+#ifdef _WIN32
+        return FileHandle(_wopen(path.c_str(), _O_WRONLY | _O_BINARY));
+#else
+        return FileHandle(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+#endif
+    }
+
+    bool IsOpen() const { return m_fd >= 0; }
+    int Descriptor() const { return m_fd; }
+
+    bool WriteAll(std::string_view data)
+    {
+        while (!data.empty()) {
+            // Small pieces keep the count within every platform's write().
+            const std::size_t piece = std::min<std::size_t>(data.size(), 1u << 20);
+#ifdef _WIN32
+            const int written = _write(m_fd, data.data(), static_cast<unsigned int>(piece));
+#else
+            const ssize_t written = ::write(m_fd, data.data(), piece);
+#endif
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return false;
+            data.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return true;
+    }
+
+    bool Truncate(std::size_t length)
+    {
+#ifdef _WIN32
+        return _chsize(m_fd, static_cast<long>(length)) == 0;
+#else
+        return ::ftruncate(m_fd, static_cast<off_t>(length)) == 0;
+#endif
+    }
+
+    bool Sync()
+    {
+#ifdef _WIN32
+        return _commit(m_fd) == 0;
+#else
+        return ::fsync(m_fd) == 0;
+#endif
+    }
+
+    bool Close()
+    {
+        if (m_fd < 0)
+            return true;
+#ifdef _WIN32
+        const bool ok = _close(m_fd) == 0;
+#else
+        const bool ok = ::close(m_fd) == 0;
+#endif
+        m_fd = -1;
+        return ok;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+std::string RandomSuffix()
+{
+    static std::mt19937 generator = [] {
+        std::random_device device;
+        std::seed_seq seed{device(), static_cast<unsigned>(
+            std::chrono::steady_clock::now().time_since_epoch().count())};
+        return std::mt19937(seed);
+    }();
+    static constexpr char kHex[] = "0123456789abcdef";
+    auto bits = static_cast<std::uint32_t>(generator());
+    std::string suffix(8, '0');
+    for (char& c : suffix) {
+        c = kHex[bits & 0xF];
+        bits >>= 4;
+    }
+    return suffix;
+}
+
+// Creates a new, hidden file with a unique name in the target's folder.
+FileHandle CreateTemporaryBeside(const fs::path& target, int mode, fs::path& tempPath)
+{
+    for (int attempt = 0; attempt < 32; ++attempt) {
+        fs::path name(".");
+        name += target.filename();
+        name += ".tmp-" + RandomSuffix();
+        tempPath = target.parent_path() / name;
+        FileHandle file = FileHandle::CreateNew(tempPath, mode);
+        if (file.IsOpen() || errno != EEXIST)
+            return file;
+    }
+    return {};
+}
+
+#ifndef _WIN32
+// Owner, group and mode of the replaced file carry over where we may set them.
+void CopyAttributes(const fs::path& from, const FileHandle& to)
+{
+    struct stat old{};
+    if (::stat(from.c_str(), &old) != 0)
+        return;
+    if (::fchown(to.Descriptor(), old.st_uid, old.st_gid) != 0) {
+        // Not permitted for another owner: the file becomes ours.
+    }
+    ::fchmod(to.Descriptor(), old.st_mode & 07777);
+}
+
+// Makes the rename itself durable.
+void SyncFolder(const fs::path& folder)
+{
+    const fs::path dir = folder.empty() ? fs::path(".") : folder;
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+#endif
+
+// The new content goes to a temporary file beside the old one and replaces it
+// in one rename, so the file is always either the old or the new whole.
+// Returns false without trying anything else when writing the temporary file
+// itself failed (a full disk would fail an in-place write, too).
+enum class ReplaceResult { Done, Failed, FolderRefused };
+
+ReplaceResult ReplaceAtomically(const fs::path& target, std::string_view content, bool exists)
+{
+    fs::path tempPath;
+    FileHandle temp = CreateTemporaryBeside(target, exists ? 0600 : 0666, tempPath);
+    if (!temp.IsOpen())
+        return ReplaceResult::FolderRefused;
+
+#ifndef _WIN32
+    if (exists)
+        CopyAttributes(target, temp);
+#endif
+    bool written = temp.WriteAll(content) && temp.Sync();
+    written = temp.Close() && written;
+    std::error_code ec;
+    if (written) {
+        fs::rename(tempPath, target, ec);
+        if (!ec) {
+#ifndef _WIN32
+            SyncFolder(target.parent_path());
+#endif
+            return ReplaceResult::Done;
+        }
+    }
+    fs::remove(tempPath, ec);
+    return written ? ReplaceResult::FolderRefused : ReplaceResult::Failed;
+}
+
+// Last resort when the folder takes no new file but the file itself can be
+// written.
+bool WriteInPlace(const fs::path& target, std::string_view content)
+{
+    FileHandle file = FileHandle::OpenForWriting(target);
+    if (!file.IsOpen())
+        return false;
+    bool ok = file.WriteAll(content) && file.Truncate(content.size()) && file.Sync();
+    return file.Close() && ok;
+}
+
+bool IsWritable(const fs::path& path)
+{
+    return FileHandle::OpenForWriting(path).IsOpen();
+}
+
+// Writing goes to the file a symbolic link points to, so the link stays.
+fs::path ResolveTarget(const fs::path& path)
+{
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec)))
+        return path;
+    const fs::path resolved = fs::weakly_canonical(path, ec);
+    return ec ? path : resolved;
+}
+
+} // namespace
+
+TIniFile::TIniFile(std::string fileName)
+    : m_fileName(std::move(fileName))
+{
+}
+
+TIniFile::~TIniFile()
+{
+    try {
+        UpdateFile();
+    } catch (...) {
+        // A destructor must not throw; every write has reported already.
+    }
+}
+
+const std::string& TIniFile::FileName() const
+{
+    return m_fileName;
+}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key,
+                                 const std::string& def) const
+{
+    std::string content;
+    if (ReadWholeFile(ToPath(m_fileName), content) != FileState::Present)
+        return def;
+    const KeyLocation at = LocateKey(content, section, key);
+    if (!at.keyLine)
+        return def;
+    return std::string(StripQuotes(at.value).substr(0, kMaxValueLength));
+}
+
+std::int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key,
+                                   std::int32_t def) const
+{
+    return ParseInteger(ReadString(section, key, std::string())).value_or(def);
+}
+
+bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool def) const
+{
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& key,
+                           const std::string& value)
+{
+    const fs::path target = ResolveTarget(ToPath(m_fileName));
+    std::string content;
+    const FileState state = ReadWholeFile(target, content);
+    // A file we cannot read whole would lose its other lines; one we may not
+    // write stays as its owner made it.
+    const bool exists = state == FileState::Present;
+    if (state == FileState::Unusable || (exists && !IsWritable(target)))
+        throw EIniFileException("In " + m_fileName + " kann nicht geschrieben werden");
+
+    SetValue(content, section, key, value);
+
+    const ReplaceResult result = ReplaceAtomically(target, content, exists);
+    if (result == ReplaceResult::Done)
+        return;
+    if (result == ReplaceResult::FolderRefused && exists && WriteInPlace(target, content))
+        return;
+    throw EIniFileException("In " + m_fileName + " kann nicht geschrieben werden");
+}
+
+void TIniFile::WriteInteger(const std::string& section, const std::string& key, std::int32_t value)
+{
+    WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::WriteBool(const std::string& section, const std::string& key, bool value)
+{
+    WriteString(section, key, value ? "1" : "0");
+}
+
+void TIniFile::UpdateFile()
+{
+    // Each write is on disk before it returns; nothing is held back.
+}

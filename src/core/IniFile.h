@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Settings file in the Windows profile (INI) format.
+//
+// Every call goes to the file itself: reads parse the file as it is on disk,
+// and each write is on disk, complete and atomically replaced, before it
+// returns. Nothing is cached, so UpdateFile has nothing left to flush.
+//
+// Reading follows the profile functions: section and key names compare
+// case-insensitively (ASCII), blanks around names and values are ignored, a
+// value in matching quotes loses them, the first matching section and the
+// first matching key in it win, and a missing file, section or key gives the
+// default. Writing changes only the line of the key written (or adds one) and
+// keeps every other byte of the file.
+class TIniFile final
+{
+public:
+    // Records the path only; the file need not exist.
+    explicit TIniFile(std::string fileName);
+    ~TIniFile();
+
+    TIniFile(const TIniFile&) = delete;
+    TIniFile& operator=(const TIniFile&) = delete;
+
+    const std::string& FileName() const;
+
+    std::string ReadString(const std::string& section, const std::string& key,
+                           const std::string& def) const;
+    std::int32_t ReadInteger(const std::string& section, const std::string& key,
+                             std::int32_t def) const;
+    bool ReadBool(const std::string& section, const std::string& key, bool def) const;
+
+    // Throw EIniFileException when the file cannot be written; the file on
+    // disk is then left as it was.
+    void WriteString(const std::string& section, const std::string& key,
+                     const std::string& value);
+    void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
+    void WriteBool(const std::string& section, const std::string& key, bool value);
+
+    void UpdateFile();
+
+private:
+    std::string m_fileName;
+};
