@@ -1,7 +1,12 @@
 #include "ChecksumFile.h"
 
+#include "OsFile.h"
 #include "PathDelim.h"
 #include "ShortenPath.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -32,6 +37,13 @@ void CutTrailingChars(std::string& text, std::size_t count)
         if (!text.empty())
             text.pop_back();
     }
+}
+
+bool IsRegularFile(const std::string& fileName)
+{
+    std::error_code ec;
+    const std::filesystem::path p(std::u8string(fileName.begin(), fileName.end()));
+    return std::filesystem::is_regular_file(p, ec);
 }
 
 #ifndef _WIN32
@@ -76,4 +88,31 @@ std::string ChecksumFileLine(const std::string& checksum, const std::string& pat
         return "\\" + checksum + "  " + EscapeName(name);
 #endif
     return checksum + "  " + name;
+}
+
+bool WriteToTextFile(const std::string& fileName, const std::string& line, bool append)
+{
+    try {
+        const std::string data = line + "\r\n";
+        const auto mode = append && IsRegularFile(fileName) ? OsFile::Mode::ReadWriteExisting
+                                                            : OsFile::Mode::ReadWriteCreate;
+        OsFile file = OsFile::open(fileName, mode);
+        const std::int64_t oldLength = file.seekEnd();
+        if (oldLength < 0)
+            return false;
+        bool written = false;
+        try {
+            written = file.writeAll(data.data(), data.size());
+        } catch (...) {
+        }
+        if (!written) {
+            // Never leave half a line behind: back to the length it had.
+            file.truncate(oldLength);
+            file.close();
+            return false;
+        }
+        return file.close();
+    } catch (...) {
+        return false;
+    }
 }

@@ -2,8 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -85,3 +101,211 @@ TEST(ChecksumFileLineTest, ChecksumTwoBlanksAndNameWithoutFolder)
     }
 #endif
 }
+
+// ---------------------------------------------------------------------------
+// Writing checksum files
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Utf8(const fs::path& p)
+{
+    const std::u8string s = p.u8string();
+    return {s.begin(), s.end()};
+}
+
+fs::path FromUtf8(const std::string& s)
+{
+    return fs::path(std::u8string(s.begin(), s.end()));
+}
+
+class WriteToTextFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() /
+              (std::string("quarvel-wtf-") + info->name() + "-" +
+               std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        fs::create_directories(dir);
+    }
+
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    std::string pathOf(const std::string& name) const { return Utf8(dir / FromUtf8(name)); }
+
+    static void writeBytes(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream out(FromUtf8(path), std::ios::binary | std::ios::trunc);
+        out << bytes;
+        ASSERT_TRUE(out.good());
+    }
+
+    static std::string readBytes(const std::string& path)
+    {
+        std::ifstream in(FromUtf8(path), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path dir;
+    const std::string line = "900150983cd24fb0d6963f7d28e17f72  setup.exe";
+};
+
+#ifndef _WIN32
+// Holds an exclusive lock through its own open file description, as another
+// program holding the file would.
+class ForeignLock final
+{
+public:
+    explicit ForeignLock(const std::string& path)
+        : fd(::open(path.c_str(), O_RDONLY))
+    {
+        locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~ForeignLock()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    ForeignLock(const ForeignLock&) = delete;
+    ForeignLock& operator=(const ForeignLock&) = delete;
+
+    bool locked = false;
+
+private:
+    int fd = -1;
+};
+#endif
+
+} // namespace
+
+TEST_F(WriteToTextFileTest, CreatesThenAppendsIdenticalLines)
+{
+    const std::string target = pathOf("setup.md5");
+    ASSERT_TRUE(WriteToTextFile(target, line, true));
+    EXPECT_EQ(readBytes(target), line + "\r\n");
+    ASSERT_TRUE(WriteToTextFile(target, line, true));
+    EXPECT_EQ(readBytes(target), line + "\r\n" + line + "\r\n");
+}
+
+TEST_F(WriteToTextFileTest, WithoutAppendReplacesTheContent)
+{
+    const std::string target = pathOf("setup.md5");
+    writeBytes(target, "old line one\r\nold line two, longer than the new one......................\r\n");
+    ASSERT_TRUE(WriteToTextFile(target, line, false));
+    EXPECT_EQ(readBytes(target), line + "\r\n");
+}
+
+TEST_F(WriteToTextFileTest, ExistingContentIsNeverReadOrChanged)
+{
+    // No final line end: the new line is glued on, the old bytes stay as they are.
+    const std::string target = pathOf("sums.md5");
+    const std::string old = "d41d8cd98f00b204e9800998ecf8427e  empty\r\n\xFF\x00 tail"s;
+    writeBytes(target, old);
+    ASSERT_TRUE(WriteToTextFile(target, line, true));
+    EXPECT_EQ(readBytes(target), old + line + "\r\n");
+}
+
+TEST_F(WriteToTextFileTest, FailsWhenTheFileCannotBeOpened)
+{
+    fs::create_directory(dir / "folder.md5");
+    writeBytes(pathOf("plain"), "x");
+    struct Case
+    {
+        const char* what;
+        std::string target;
+    };
+    const std::vector<Case> cases = {
+        {"a folder of that name", pathOf("folder.md5")},
+        {"a path under a regular file", Utf8(dir / "plain" / "sub.md5")},
+        {"a missing folder", Utf8(dir / "missing" / "sub.md5")},
+    };
+    for (const auto& c : cases) {
+        for (const bool append : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (append ? ", append" : ", create"));
+            EXPECT_FALSE(WriteToTextFile(c.target, line, append));
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(dir / "folder.md5"));
+    EXPECT_TRUE(fs::is_empty(dir / "folder.md5"));
+    EXPECT_EQ(readBytes(pathOf("plain")), "x");
+    EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
+#ifndef _WIN32
+TEST_F(WriteToTextFileTest, FileHeldByAnotherProgramIsLeftAlone)
+{
+    const std::string target = pathOf("held.md5");
+    const std::string old = "d41d8cd98f00b204e9800998ecf8427e  empty\r\n";
+    writeBytes(target, old);
+    {
+        ForeignLock lock(target);
+        ASSERT_TRUE(lock.locked);
+        EXPECT_FALSE(WriteToTextFile(target, line, true));
+        // Creating must not empty a file it could not lock.
+        EXPECT_FALSE(WriteToTextFile(target, line, false));
+        EXPECT_EQ(readBytes(target), old);
+    }
+    EXPECT_TRUE(WriteToTextFile(target, line, true));
+    EXPECT_EQ(readBytes(target), old + line + "\r\n");
+}
+
+TEST_F(WriteToTextFileTest, ShortWriteFailsAndIsUndone)
+{
+    const std::string target = pathOf("full.md5");
+    const std::string old = "d41d8cd98f00b204e9800998ecf8427e  empty\r\n";
+    writeBytes(target, old);
+
+    // In a child: a file size limit a few bytes above the current length cuts
+    // the write after some bytes have landed.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlim_t limit = old.size() + 5;
+        const rlimit lim{limit, limit};
+        if (::setrlimit(RLIMIT_FSIZE, &lim) != 0)
+            ::_exit(3);
+        ::_exit(WriteToTextFile(target, line, true) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported success, 3: no limit";
+    EXPECT_EQ(readBytes(target), old);
+}
+
+TEST_F(WriteToTextFileTest, EscapedNamesVerifyWithMd5sum)
+{
+    // md5 of "abc" (RFC 1321 test suite).
+    const std::string abcSum = "900150983cd24fb0d6963f7d28e17f72";
+    const std::vector<std::string> names = {
+        "setup.exe", "my file.txt", "Prüfung größe.txt", "-rf.txt",
+        "back\\slash.txt", "line\nbreak.txt", "car\rriage.txt", "all\\\n\r.txt",
+    };
+    int n = 0;
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        const fs::path sub = dir / std::to_string(n++);
+        fs::create_directory(sub);
+        const std::string file = Utf8(sub / FromUtf8(name));
+        writeBytes(file, "abc");
+        const std::string sums = ChecksumFileName(file);
+        ASSERT_TRUE(WriteToTextFile(sums, ChecksumFileLine(abcSum, file), true));
+
+        const std::string check = "cd '" + Utf8(sub) + "' && md5sum --check --strict -- '" +
+                                  Utf8(FromUtf8(sums).filename()) + "' >/dev/null 2>&1";
+        EXPECT_EQ(std::system(check.c_str()), 0);
+
+        // The check must be able to fail: a wrong checksum for the same name.
+        writeBytes(file, "abd");
+        EXPECT_NE(std::system(check.c_str()), 0);
+    }
+}
+#endif
