@@ -1,0 +1,151 @@
+#include "frmMain.h"
+
+#include "TApplication.h"
+#include "TFlatButton.h"
+#include "TFlatCheckBox.h"
+#include "TFlatComboBox.h"
+#include "TFlatEdit.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TOpenDialog.h"
+#include "TPanel.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+Tfrm_MAIN* frm_MAIN = nullptr;
+QString AppDir;
+QString CurrentFile;
+TMsgTable MsgTable;
+
+void InitMainUnitGlobals()
+{
+    static int initCount = 0; // the unit's set-up runs once per process
+    if (initCount != 0)
+        return;
+    initCount = -1;
+    AppDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    if (!AppDir.endsWith(QDir::separator()))
+        AppDir += QDir::separator();
+    CurrentFile = AppDir;
+    MsgTable = TMsgTable{};
+}
+
+Tfrm_MAIN::Tfrm_MAIN(QWidget* parent)
+    : QWidget(parent)
+{
+    // The global names the window from the start, as the constructor's callers expect.
+    frm_MAIN = this;
+    BuildForm();
+    BindEvents();
+    // Drops are a property of the widget, so they survive a re-created native window.
+    setAcceptDrops(true);
+}
+
+Tfrm_MAIN::~Tfrm_MAIN()
+{
+    if (frm_MAIN == this)
+        frm_MAIN = nullptr;
+}
+
+void Tfrm_MAIN::FormCreate()
+{
+    FillMsgTable(MsgTable);
+    ChangeLanguage(0);
+    ReadSettings();
+    ChangeLanguage(cbo_LANG->itemIndex());
+}
+
+bool Tfrm_MAIN::event(QEvent* event)
+{
+    // Drops go to WMDropFiles and nowhere else; everything else to the base class.
+    if (event->type() == QEvent::Drop) {
+        WMDropFiles(static_cast<QDropEvent*>(event));
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+namespace {
+bool hasLocalFile(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls())
+        return false;
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile())
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+void Tfrm_MAIN::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (hasLocalFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Tfrm_MAIN::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (hasLocalFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Tfrm_MAIN::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+void Tfrm_MAIN::SetStayOnTop(bool on)
+{
+    if (StayOnTop() == on)
+        return;
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    // Changing the flags re-creates the native window and hides it.
+    if (wasVisible)
+        show();
+}
+
+bool Tfrm_MAIN::StayOnTop() const
+{
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+namespace {
+// Panels and flat controls have windows of their own in the original and
+// always lie above pictures, labels, shapes and bevels.
+bool isWindowedControl(const QWidget* w)
+{
+    return w->inherits("TPanel") || w->inherits("TFlatButton") || w->inherits("TFlatEdit")
+        || w->inherits("TFlatComboBox") || w->inherits("TFlatCheckBox");
+}
+} // namespace
+
+void Tfrm_MAIN::BringToFront(QWidget* control)
+{
+    QWidget* parent = control->parentWidget();
+    if (!parent || isWindowedControl(control)) {
+        control->raise();
+        return;
+    }
+    // Children are listed bottom to top: go just under the lowest windowed sibling.
+    for (QObject* child : parent->children()) {
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (sibling && sibling != control && !sibling->isWindow() && isWindowedControl(sibling)) {
+            control->stackUnder(sibling);
+            return;
+        }
+    }
+    control->raise();
+}

@@ -1,0 +1,120 @@
+// The title bar of the frameless window: hover pictures of the close and
+// minimise buttons, closing, minimising and moving the window by its bar.
+#include "frmMain.h"
+
+#include "TApplication.h"
+#include "TFlatButton.h"
+#include "TFlatComboBox.h"
+#include "TFlatEdit.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TPanel.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QWindow>
+
+void Tfrm_MAIN::BindEvents()
+{
+    connect(cmd_EXIT, &TFlatButton::clicked, this, &Tfrm_MAIN::cmd_EXITClick);
+    connect(cmd_OPEN, &TFlatButton::clicked, this, &Tfrm_MAIN::cmd_OPENClick);
+    connect(cmd_COPY, &TFlatButton::clicked, this, &Tfrm_MAIN::cmd_COPYClick);
+    connect(cmd_SAVE, &TFlatButton::clicked, this, &Tfrm_MAIN::cmd_SAVEClick);
+    connect(cmd_REFRESH, &TFlatButton::clicked, this, &Tfrm_MAIN::cmd_REFRESHClick);
+    connect(cmd_COMPARE, &TFlatButton::clicked, this, &Tfrm_MAIN::cmd_COMPAREClick);
+    connect(cmd_ABOUT, &TFlatButton::clicked, this, &Tfrm_MAIN::cmd_ABOUTClick);
+    connect(cmd_INSERT, &TFlatButton::clicked, this, &Tfrm_MAIN::cmd_INSERTClick);
+    connect(cmd_HELP, &TFlatButton::clicked, this, &Tfrm_MAIN::cmd_HELPClick);
+    connect(cbo_LANG, &TFlatComboBox::itemClicked, this, &Tfrm_MAIN::cbo_LANGClick);
+    connect(txt_MD5, &TFlatEdit::textChanged, this, &Tfrm_MAIN::txt_MD5Change);
+    connect(txt_COMPAREMD5, &TFlatEdit::textChanged, this, &Tfrm_MAIN::txt_COMPAREMD5Change);
+    connect(img_W_CLOSE_OFF, &TImage::mouseMoved, this, &Tfrm_MAIN::img_W_CLOSE_OFFMouseMove);
+    connect(img_W_BAR, &TImage::mouseMoved, this, &Tfrm_MAIN::img_W_BARMouseMove);
+    connect(img_W_CLOSE_ON, &TImage::clicked, this, &Tfrm_MAIN::img_W_CLOSE_ONClick);
+    connect(img_W_MIN_OFF, &TImage::mouseMoved, this, &Tfrm_MAIN::img_W_MIN_OFFMouseMove);
+    connect(img_W_MIN_ON, &TImage::clicked, this, &Tfrm_MAIN::img_W_MIN_ONClick);
+    connect(pan_TOP, &TPanel::mouseMoved, this, &Tfrm_MAIN::pan_TOPMouseMove);
+    connect(img_W_BAR, &TImage::mouseDown, this, &Tfrm_MAIN::img_W_BARMouseDown);
+    connect(lbl_TITLE, &TLabel::mouseDown, this, &Tfrm_MAIN::lbl_TITLEMouseDown);
+}
+
+void Tfrm_MAIN::cmd_EXITClick()
+{
+    close();
+}
+
+void Tfrm_MAIN::img_W_CLOSE_ONClick()
+{
+    close();
+}
+
+void Tfrm_MAIN::img_W_CLOSE_OFFMouseMove()
+{
+    img_W_CLOSE_OFF->setVisible(false);
+}
+
+void Tfrm_MAIN::img_W_MIN_OFFMouseMove()
+{
+    img_W_MIN_OFF->setVisible(false);
+}
+
+void Tfrm_MAIN::img_W_BARMouseMove()
+{
+    img_W_CLOSE_OFF->setVisible(true);
+    img_W_MIN_OFF->setVisible(true);
+}
+
+void Tfrm_MAIN::pan_TOPMouseMove()
+{
+    img_W_CLOSE_OFF->setVisible(true);
+    img_W_MIN_OFF->setVisible(true);
+}
+
+void Tfrm_MAIN::img_W_MIN_ONClick()
+{
+    // Normal again first, so the restored window shows the normal picture.
+    img_W_MIN_OFF->setVisible(true);
+    Application->Minimize();
+}
+
+void Tfrm_MAIN::img_W_BARMouseDown(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton)
+        MoveWindow();
+}
+
+void Tfrm_MAIN::lbl_TITLEMouseDown(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton)
+        MoveWindow();
+}
+
+void Tfrm_MAIN::MoveWindow()
+{
+    QWindow* window = windowHandle();
+    if (window && window->startSystemMove())
+        return;
+    // No system move (no window manager, offscreen): follow the pointer
+    // ourselves until the left button is released.
+    m_dragging = true;
+    m_dragOffset = QCursor::pos() - pos();
+    qApp->installEventFilter(this);
+}
+
+bool Tfrm_MAIN::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_dragging)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseMove) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->buttons() & Qt::LeftButton) {
+            move(mouse->globalPosition().toPoint() - m_dragOffset);
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease
+               && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        m_dragging = false;
+        qApp->removeEventFilter(this);
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,32 @@
+// The info window and the manual.
+#include "frmMain.h"
+
+#include "MessageBox.h"
+#include "Shell.h"
+#include "frmInfo.h"
+
+#include <memory>
+
+void Tfrm_MAIN::cmd_ABOUTClick()
+{
+    // A fresh window for every opening, gone again when it closes or fails.
+    auto info = std::make_unique<Tfrm_INFO>(this);
+    info->ShowModal();
+}
+
+void Tfrm_MAIN::cmd_HELPClick()
+{
+    bool opened = false;
+    try {
+        // Beside the program, wherever it was started from.
+        opened = Shell::Open(AppDir + QStringLiteral("Handbuch_QRVL.pdf"));
+    } catch (...) {
+        opened = false;
+    }
+    if (!opened) {
+        MessageBox::Show(QStringLiteral("Die Hilfe-Datei konnte nicht gefunden werden!\n"
+                                        "Bitte \u00FCberpr\u00FCfen Sie, ob die Datei 'Handbuch_QRVL.pdf' "
+                                        "im Programmverzeichnis vorhanden ist."),
+                         QStringLiteral("Fehler"), MessageBox::IconWarning);
+    }
+}

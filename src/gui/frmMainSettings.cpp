@@ -1,0 +1,57 @@
+// Window position, stay-on-top mode and language, kept in qrvl.ini beside the program.
+#include "frmMain.h"
+
+#include "Exception.h"
+#include "IniFile.h"
+#include "TApplication.h"
+#include "TFlatCheckBox.h"
+#include "TFlatComboBox.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+const char* const section = "Settings";
+
+std::string SettingsPath()
+{
+    return QFile::encodeName(AppDir + QStringLiteral("qrvl.ini")).toStdString();
+}
+} // namespace
+
+void Tfrm_MAIN::ReadSettings()
+{
+    TIniFile ini(SettingsPath());
+    ini.UpdateFile();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    // The signed difference halved towards zero centres the window.
+    const int top = ini.ReadInteger(section, "Top", (screen.height() - height()) / 2);
+    const int left = ini.ReadInteger(section, "Left", (screen.width() - width()) / 2);
+    move(left, top);
+    const bool stayOnTop = ini.ReadBool(section, "StayOnTop", true);
+    SetStayOnTop(stayOnTop);
+    cb_STAYONTOP->setChecked(stayOnTop);
+    cbo_LANG->setItemIndex(ini.ReadInteger(section, "Language", 0));
+}
+
+void Tfrm_MAIN::WriteSettings()
+{
+    TIniFile ini(SettingsPath());
+    ini.UpdateFile();
+    ini.WriteInteger(section, "Top", y());
+    ini.WriteInteger(section, "Left", x());
+    ini.WriteBool(section, "StayOnTop", cb_STAYONTOP->isChecked());
+    ini.WriteInteger(section, "Language", cbo_LANG->itemIndex());
+}
+
+void Tfrm_MAIN::FormClose()
+{
+    // The program can always be quit: a settings file that cannot be written
+    // is reported, and the window still closes.
+    try {
+        WriteSettings();
+    } catch (...) {
+        Application->HandleCurrentException();
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The modal message box with an OK button. Tests switch it to recording so
+// that no modal window ever blocks them.
+class MessageBox final
+{
+public:
+    enum Flags : unsigned {
+        IconError = 0x10,
+        IconWarning = 0x30,
+        IconInformation = 0x40,
+    };
+
+    struct Record
+    {
+        QString text;
+        QString caption;
+        unsigned flags = 0;
+    };
+
+    static void Show(const QString& text, const QString& caption, unsigned flags);
+
+    // Test seam: while recording, Show() only records (and calls the hook).
+    static void setRecording(bool on);
+    static bool isRecording();
+    static void setHook(std::function<void(const Record&)> hook);
+    static QList<Record> takeRecords();
+
+private:
+    MessageBox() = delete;
+};

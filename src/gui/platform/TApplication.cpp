@@ -1,0 +1,73 @@
+#include "TApplication.h"
+
+#include "MessageBox.h"
+#include "frmMain.h"
+
+#include <exception>
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    Application = this;
+}
+
+void TApplication::SetTitle(const QString& title)
+{
+    m_title = title;
+    setApplicationName(title);
+    setApplicationDisplayName(title);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        HandleCurrentException();
+        return true;
+    }
+}
+
+QString TApplication::ExceptionBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void TApplication::ShowException(const QString& message)
+{
+    MessageBox::Show(ExceptionBoxText(message), m_title, MessageBox::IconError);
+}
+
+void TApplication::HandleCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        ShowException(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ShowException(QString());
+    }
+}
+
+void TApplication::ProcessMessages()
+{
+    processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::Minimize()
+{
+    if (frm_MAIN)
+        frm_MAIN->showMinimized();
+}
+
+int TApplication::Run()
+{
+    if (frm_MAIN)
+        frm_MAIN->show();
+    exec();
+    return 0;
+}

@@ -1,0 +1,90 @@
+# Shared helpers for the end-to-end tests: a private X server, a private copy
+# of the program (its settings live beside it), and waiting on conditions.
+set -euo pipefail
+
+QUARVEL_BIN=${1:?usage: e2e_*.sh <path to quarvel>}
+WORK=$(mktemp -d /tmp/quarvel-e2e.XXXXXX)
+XVFB_PID=""
+APP_PID=""
+
+cleanup() {
+  [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
+  [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# wait_for SECONDS COMMAND...: retries the command until it succeeds.
+wait_for() {
+  local limit=$1; shift
+  local end=$((SECONDS + limit))
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < end)) || return 1
+    sleep 0.1
+  done
+}
+
+start_xvfb() {
+  local n
+  for n in $(seq 90 140); do
+    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$n"
+    if wait_for 10 xdpyinfo; then return 0; fi
+    kill "$XVFB_PID" 2>/dev/null || true
+  done
+  fail "no X server could be started"
+}
+
+# Copies the program (and its manual, if built) into a folder of its own.
+install_copy() {
+  APP_DIR="$WORK/app"
+  mkdir -p "$APP_DIR"
+  cp "$QUARVEL_BIN" "$APP_DIR/quarvel"
+  local manual
+  manual="$(dirname "$QUARVEL_BIN")/Handbuch_QRVL.pdf"
+  [[ -f "$manual" ]] && cp "$manual" "$APP_DIR/"
+  return 0
+}
+
+start_app() {
+  unset QT_QPA_PLATFORM
+  (cd "$WORK" && exec "$APP_DIR/quarvel") >"$WORK/app.log" 2>&1 &
+  APP_PID=$!
+  wait_for 20 xdotool search --name '^Quarvel 1\.2$' || fail "the window did not appear"
+  WIN=$(xdotool search --name '^Quarvel 1\.2$' | head -n 1)
+  wait_for 10 window_mapped "$WIN" || fail "the window is not shown"
+}
+
+window_mapped() { xwininfo -id "$1" | grep -q 'IsViewable'; }
+
+# Window position as "X Y" (root coordinates).
+window_pos() {
+  xwininfo -id "$WIN" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}'
+}
+
+screenshot() { import -window root "$1"; }
+
+# pixel FILE X Y -> "R,G,B"
+pixel() {
+  convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)],%[fx:int(255*p{'"$2"','"$3"'}.g)],%[fx:int(255*p{'"$2"','"$3"'}.b)]' info:
+}
+
+# Waits for the program to end and checks its exit code.
+expect_exit_0() {
+  local end=$((SECONDS + 20))
+  while kill -0 "$APP_PID" 2>/dev/null; do
+    ((SECONDS < end)) || fail "the program did not end"
+    sleep 0.1
+  done
+  local rc=0
+  wait "$APP_PID" || rc=$?
+  APP_PID=""
+  [[ $rc -eq 0 ]] || fail "exit code $rc"
+}
+
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; }

@@ -1,0 +1,449 @@
+// The checksum workflow in the window: choosing and dropping files, the
+// checksum, copy, insert, compare with the lamp, and saving checksum files.
+#include "GuiTestSupport.h"
+
+#include "FileDialog.h"
+#include "ShortenPath.h"
+#include "TFlatButton.h"
+#include "TFlatComboBox.h"
+#include "TFlatEdit.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TPanel.h"
+
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
+
+class TestChecksum final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void mainPath();
+    void compare_data();
+    void compare();
+    void lampFollowsChanges();
+    void failedComputation();
+    void germanBoxes();
+    void sizeTexts_data();
+    void sizeTexts();
+    void dialogCancelChangesNothing();
+    void dialogStartsInFolderOfCurrentFile();
+    void realDialogReturnsTypedName();
+    void drops_data();
+    void drops();
+    void dropWithoutLocalFileChangesNothing();
+    void saveFailure();
+    void refreshDuringPumpEndsWithRightChecksum();
+    void refreshAfterChangeOnDisk();
+};
+
+namespace {
+QString md5Of(const QByteArray& data)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex());
+}
+
+QString writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// The lamp that is seen: the one lying on top of the three.
+QString frontLamp(Tfrm_MAIN* form)
+{
+    const QObjectList& kids = form->pan_TOP->children();
+    QWidget* lamps[] = {form->img_STAT0, form->img_STAT1, form->img_STAT2};
+    QWidget* top = lamps[0];
+    for (QWidget* lamp : lamps) {
+        if (kids.indexOf(lamp) > kids.indexOf(top))
+            top = lamp;
+    }
+    return top->objectName();
+}
+
+void openThroughDialog(Tfrm_MAIN* form, const QString& path)
+{
+    FileDialog::setNextFileName(path);
+    form->cmd_OPENClick();
+}
+
+void drop(Tfrm_MAIN* form, const QList<QUrl>& urls)
+{
+    auto* mime = new QMimeData;
+    mime->setUrls(urls);
+    QDropEvent event(QPointF(100, 100), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form, &event);
+    delete mime;
+}
+
+MessageBox::Record onlyBox()
+{
+    const auto boxes = MessageBox::takeRecords();
+    if (boxes.size() != 1)
+        qWarning("expected one message box, got %lld", qlonglong(boxes.size()));
+    return boxes.isEmpty() ? MessageBox::Record{} : boxes.constFirst();
+}
+} // namespace
+
+void TestChecksum::init()
+{
+    MessageBox::takeRecords();
+}
+
+void TestChecksum::mainPath()
+{
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    const QByteArray data("The quick brown fox jumps over the lazy dog");
+    const QString file = writeFile(f.path(QStringLiteral("setup.exe")), data);
+
+    openThroughDialog(form, file);
+    QCOMPARE(form->txt_MD5->text(), md5Of(data));
+    QCOMPARE(form->lbl_FILESIZE2->caption(), QStringLiteral("43 Bytes"));
+    QCOMPARE(form->lbl_FILE->caption(),
+             QString::fromStdString(ShortenPath(QDir::toNativeSeparators(file).toStdString(), 35)));
+    QCOMPARE(CurrentFile, QDir::toNativeSeparators(file));
+    QVERIFY(form->cmd_COPY->isEnabled() && form->cmd_SAVE->isEnabled() && form->cmd_REFRESH->isEnabled());
+    QVERIFY(form->cmd_COMPARE->isEnabled() && form->cmd_INSERT->isEnabled());
+    QVERIFY(!form->pan_PROCESSING->isVisibleTo(form));
+    QCOMPARE(frontLamp(form), QStringLiteral("img_STAT0"));
+    QVERIFY(MessageBox::takeRecords().isEmpty());
+
+    // Copy puts exactly the checksum on the clipboard; insert replaces the compare field.
+    QGuiApplication::clipboard()->clear();
+    form->cmd_COPYClick();
+    QCOMPARE(QGuiApplication::clipboard()->text(), md5Of(data));
+    form->txt_COMPAREMD5->setText(QStringLiteral("old text"));
+    form->cmd_INSERTClick();
+    QCOMPARE(form->txt_COMPAREMD5->text(), md5Of(data));
+
+    // Saving twice gives two identical lines in the checksum file beside the file.
+    form->cmd_SAVEClick();
+    form->cmd_SAVEClick();
+    const QString target = f.path(QStringLiteral("setup.md5"));
+    QFile md5File(target);
+    QVERIFY(md5File.open(QIODevice::ReadOnly));
+    const QByteArray line = md5Of(data).toLatin1() + "  setup.exe\r\n";
+    QCOMPARE(md5File.readAll(), line + line);
+    const auto boxes = MessageBox::takeRecords();
+    QCOMPARE(boxes.size(), 2);
+    const QString shown = QString::fromStdString(ShortenPath(QDir::toNativeSeparators(target).toStdString(), 50));
+    QCOMPARE(boxes[0].text, QStringLiteral("File succesfully created:\n") + shown);
+    QCOMPARE(boxes[0].caption, QStringLiteral("Finished"));
+    QCOMPARE(boxes[0].flags, unsigned(MessageBox::IconInformation));
+}
+
+void TestChecksum::compare_data()
+{
+    QTest::addColumn<QString>("checksum");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("equal");
+    const QString sum = md5Of("abc");
+    QTest::newRow("same") << sum << sum << true;
+    QTest::newRow("capitals") << sum << sum.toUpper() << true;
+    QTest::newRow("leading blank") << sum << QLatin1Char(' ') + sum.left(31) << false;
+    QTest::newRow("trailing blank") << sum << sum.left(31) + QLatin1Char(' ') << false;
+    QTest::newRow("shorter") << sum << sum.left(31) << false;
+    QTest::newRow("other") << sum << md5Of("abd") << false;
+    QTest::newRow("both empty") << QString() << QString() << true;
+}
+
+void TestChecksum::compare()
+{
+    QFETCH(QString, checksum);
+    QFETCH(QString, typed);
+    QFETCH(bool, equal);
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    form->txt_MD5->setText(checksum);
+    form->txt_COMPAREMD5->setText(typed);
+    QString lampWhenBoxShown;
+    MessageBox::setHook([&](const MessageBox::Record&) { lampWhenBoxShown = frontLamp(form); });
+    form->cmd_COMPAREClick();
+    MessageBox::setHook(nullptr);
+    const MessageBox::Record box = onlyBox();
+    const QString lamp = equal ? QStringLiteral("img_STAT1") : QStringLiteral("img_STAT2");
+    QCOMPARE(lampWhenBoxShown, lamp); // the lamp changes before the box
+    QCOMPARE(frontLamp(form), lamp);
+    QCOMPARE(box.text, equal ? QStringLiteral("Hash is equal!") : QStringLiteral("Hash is NOT equal!"));
+    QCOMPARE(box.caption, equal ? QStringLiteral("Information") : QStringLiteral("Warning"));
+    QCOMPARE(box.flags, unsigned(equal ? MessageBox::IconInformation : MessageBox::IconWarning));
+}
+
+void TestChecksum::lampFollowsChanges()
+{
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->txt_MD5->setText(md5Of("x"));
+    form->txt_COMPAREMD5->setText(md5Of("x"));
+    form->cmd_COMPAREClick();
+    QCOMPARE(frontLamp(form), QStringLiteral("img_STAT1"));
+    form->txt_COMPAREMD5->setFocus();
+    QTest::keyClick(form->txt_COMPAREMD5, Qt::Key_Backspace);
+    QCOMPARE(frontLamp(form), QStringLiteral("img_STAT0"));
+    form->cmd_COMPAREClick();
+    QCOMPARE(frontLamp(form), QStringLiteral("img_STAT2"));
+    form->txt_MD5->clear();
+    QCOMPARE(frontLamp(form), QStringLiteral("img_STAT0"));
+    // A language switch changes neither the lamp nor the fields.
+    form->cmd_COMPAREClick();
+    const QString lamp = frontLamp(form);
+    form->cbo_LANG->setItemIndex(1);
+    form->cbo_LANGClick();
+    QCOMPARE(frontLamp(form), lamp);
+    QCOMPARE(form->txt_COMPAREMD5->text(), md5Of("x").left(31));
+    MessageBox::takeRecords();
+}
+
+void TestChecksum::failedComputation()
+{
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    openThroughDialog(form, writeFile(f.path(QStringLiteral("good.bin")), "data"));
+    QVERIFY(form->cmd_SAVE->isEnabled());
+    form->txt_COMPAREMD5->setText(form->txt_MD5->text());
+    form->cmd_COMPAREClick();
+    MessageBox::takeRecords();
+
+    CurrentFile = f.path(QStringLiteral("missing.bin"));
+    form->GetMD5();
+    const MessageBox::Record box = onlyBox();
+    QCOMPARE(box.text, QStringLiteral("The checksum could not be created!"));
+    QCOMPARE(box.caption, QStringLiteral("Error"));
+    QCOMPARE(box.flags, unsigned(MessageBox::IconWarning));
+    QCOMPARE(form->txt_MD5->text(), QString());
+    QCOMPARE(frontLamp(form), QStringLiteral("img_STAT0"));
+    QVERIFY(!form->pan_PROCESSING->isVisibleTo(form));
+    QVERIFY(!form->cmd_COPY->isEnabled());
+    QVERIFY(!form->cmd_SAVE->isEnabled());
+    QVERIFY(form->cmd_REFRESH->isEnabled()); // a refresh tries the same file again
+    QVERIFY(form->cmd_COMPARE->isEnabled() && form->cmd_INSERT->isEnabled());
+    QCOMPARE(CurrentFile, f.path(QStringLiteral("missing.bin")));
+
+    // The very first computation failing still enables compare and insert.
+    MainWindowFixture fresh;
+    CurrentFile = fresh.path(QStringLiteral("missing.bin"));
+    fresh.form->GetMD5();
+    QVERIFY(fresh.form->cmd_COMPARE->isEnabled());
+    QVERIFY(!fresh.form->cmd_REFRESH->isEnabled());
+    MessageBox::takeRecords();
+}
+
+void TestChecksum::germanBoxes()
+{
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    form->cbo_LANG->setItemIndex(1);
+    form->txt_MD5->setText(md5Of("a"));
+    form->txt_COMPAREMD5->setText(md5Of("b"));
+    form->cmd_COMPAREClick();
+    MessageBox::Record box = onlyBox();
+    QCOMPARE(box.text, QStringLiteral("Die Prüfsummen sind NICHT identisch!"));
+    QCOMPARE(box.caption, QStringLiteral("Warnung"));
+    CurrentFile = f.path(QStringLiteral("missing"));
+    form->GetMD5();
+    box = onlyBox();
+    QCOMPARE(box.text, QStringLiteral("Die Prüfsumme konnte nicht erstellt werden!"));
+    QCOMPARE(box.caption, QStringLiteral("Fehler"));
+    // No language selected: the English texts.
+    form->cbo_LANG->setItemIndex(-1);
+    form->cmd_COMPAREClick();
+    QCOMPARE(onlyBox().caption, QStringLiteral("Information"));
+}
+
+void TestChecksum::sizeTexts_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("fromDialog");
+    QTest::addColumn<QString>("fromDrop");
+    QTest::newRow("0") << 0 << "0 Bytes" << "0 Byte";
+    QTest::newRow("1023") << 1023 << "1023 Bytes" << "1023 Byte";
+    QTest::newRow("1024") << 1024 << "1 KB" << "1 KB";
+    QTest::newRow("2047") << 2047 << "1 KB" << "1 KB";
+    QTest::newRow("1 MiB") << 1048576 << "1024 KB" << "1024 KB";
+}
+
+void TestChecksum::sizeTexts()
+{
+    QFETCH(int, size);
+    QFETCH(QString, fromDialog);
+    QFETCH(QString, fromDrop);
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    const QByteArray data(size, 'q');
+    const QString file = writeFile(f.path(QStringLiteral("sized.bin")), data);
+    openThroughDialog(form, file);
+    QCOMPARE(form->lbl_FILESIZE2->caption(), fromDialog);
+    drop(form, {QUrl::fromLocalFile(file)});
+    QTRY_COMPARE(form->lbl_FILESIZE2->caption(), fromDrop);
+    QTRY_COMPARE(form->txt_MD5->text(), md5Of(data));
+}
+
+void TestChecksum::dialogCancelChangesNothing()
+{
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    const QString file = writeFile(f.path(QStringLiteral("a.txt")), "a");
+    openThroughDialog(form, file);
+    const QString sum = form->txt_MD5->text();
+    const QString shown = form->lbl_FILE->caption();
+    openThroughDialog(form, QString()); // cancelled
+    QCOMPARE(form->txt_MD5->text(), sum);
+    QCOMPARE(form->lbl_FILE->caption(), shown);
+    QCOMPARE(CurrentFile, QDir::toNativeSeparators(file));
+}
+
+void TestChecksum::dialogStartsInFolderOfCurrentFile()
+{
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    openThroughDialog(form, QString());
+    QCOMPARE(FileDialog::lastDirectory(), AppDir);
+    QCOMPARE(FileDialog::lastTitle(), QStringLiteral("Load file"));
+    QCOMPARE(FileDialog::lastFilter(), QStringLiteral("All files (*.*)|*.*"));
+    QDir(f.dir.path()).mkdir(QStringLiteral("other"));
+    const QString file = writeFile(f.path(QStringLiteral("other/b.txt")), "b");
+    drop(form, {QUrl::fromLocalFile(file)});
+    QTRY_COMPARE(CurrentFile, QDir::toNativeSeparators(file));
+    form->cbo_LANG->setItemIndex(1);
+    form->cbo_LANGClick();
+    openThroughDialog(form, QString());
+    QCOMPARE(FileDialog::lastDirectory(), QDir::toNativeSeparators(f.path(QStringLiteral("other"))) + QDir::separator());
+    QCOMPARE(FileDialog::lastTitle(), QStringLiteral("Datei laden"));
+    QCOMPARE(FileDialog::lastFilter(), QStringLiteral("Alle Dateien (*.*)|*.*"));
+}
+
+void TestChecksum::realDialogReturnsTypedName()
+{
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    const QString typed = f.path(QStringLiteral("not-there.bin"));
+    QString seenTitle;
+    bool noDotFileListed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        seenTitle = dialog->windowTitle();
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        // "*.*" must not hide names without a dot.
+        noDotFileListed = dialog->selectedNameFilter().contains(QStringLiteral("(*)"));
+        edit->setText(typed);
+        dialog->accept();
+    });
+    form->cmd_OPENClick();
+    QCOMPARE(seenTitle, QStringLiteral("Load file"));
+    QVERIFY(noDotFileListed);
+    QCOMPARE(CurrentFile, QDir::toNativeSeparators(typed));
+    QCOMPARE(form->lbl_FILESIZE2->caption(), QStringLiteral("-"));
+    QCOMPARE(onlyBox().text, QStringLiteral("The checksum could not be created!"));
+}
+
+void TestChecksum::drops_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("one") << QStringList{"one.txt"} << "one.txt";
+    QTest::newRow("three: the first") << QStringList{"b.txt", "a.txt", "c.txt"} << "b.txt";
+    QTest::newRow("spaces and umlauts") << QStringList{"Größe und Maß.txt"} << "Größe und Maß.txt";
+    QTest::newRow("leading dash") << QStringList{"-rf"} << "-rf";
+}
+
+void TestChecksum::drops()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, taken);
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    QList<QUrl> urls;
+    for (const QString& name : names)
+        urls << QUrl::fromLocalFile(writeFile(f.path(name), name.toUtf8()));
+    drop(form, urls);
+    QTRY_COMPARE(form->txt_MD5->text(), md5Of(taken.toUtf8()));
+    QCOMPARE(CurrentFile, QDir::toNativeSeparators(f.path(taken)));
+    QCOMPARE(form->lbl_FILE->caption(),
+             QString::fromStdString(ShortenPath(QDir::toNativeSeparators(f.path(taken)).toStdString(), 32)));
+}
+
+void TestChecksum::dropWithoutLocalFileChangesNothing()
+{
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    drop(form, {QUrl(QStringLiteral("https://example.org/file.iso"))});
+    QTest::qWait(20);
+    QCOMPARE(form->lbl_FILE->caption(), QStringLiteral("-"));
+    QCOMPARE(CurrentFile, AppDir);
+    QVERIFY(MessageBox::takeRecords().isEmpty());
+
+    // A dropped folder: no size, and the checksum box.
+    drop(form, {QUrl::fromLocalFile(f.dir.path())});
+    QTRY_COMPARE(form->lbl_FILESIZE2->caption(), QStringLiteral("-"));
+    QTRY_COMPARE(MessageBox::takeRecords().size(), 1);
+}
+
+void TestChecksum::saveFailure()
+{
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    openThroughDialog(form, writeFile(f.path(QStringLiteral("data.bin")), "payload"));
+    // A folder stands where the checksum file would go.
+    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("data.md5")));
+    form->cmd_SAVEClick();
+    const MessageBox::Record box = onlyBox();
+    QCOMPARE(box.text, QStringLiteral("The file could not be created!"));
+    QCOMPARE(box.caption, QStringLiteral("Error"));
+    QCOMPARE(box.flags, unsigned(MessageBox::IconWarning));
+    QVERIFY(form->cmd_SAVE->isEnabled()); // the user can save again
+}
+
+void TestChecksum::refreshDuringPumpEndsWithRightChecksum()
+{
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    const QString first = writeFile(f.path(QStringLiteral("first.bin")), "first");
+    const QString second = writeFile(f.path(QStringLiteral("second.bin")), "second");
+    openThroughDialog(form, first);
+    // While the first computation waits for the notice to paint, another file
+    // arrives and is computed to its end; then the first goes on with it.
+    bool nestedRan = false;
+    QTimer::singleShot(0, form, [&] {
+        CurrentFile = second;
+        form->cmd_REFRESH->click();
+        nestedRan = true;
+    });
+    form->GetMD5();
+    QVERIFY(nestedRan);
+    QCOMPARE(form->txt_MD5->text(), md5Of("second"));
+    QVERIFY(!form->pan_PROCESSING->isVisibleTo(form));
+    QVERIFY(MessageBox::takeRecords().isEmpty());
+}
+
+void TestChecksum::refreshAfterChangeOnDisk()
+{
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    const QString file = writeFile(f.path(QStringLiteral("changing.txt")), "before");
+    openThroughDialog(form, file);
+    form->txt_COMPAREMD5->setText(form->txt_MD5->text());
+    form->cmd_COMPAREClick();
+    QCOMPARE(frontLamp(form), QStringLiteral("img_STAT1"));
+    writeFile(file, "after");
+    form->cmd_REFRESH->click();
+    QCOMPARE(form->txt_MD5->text(), md5Of("after"));
+    QCOMPARE(frontLamp(form), QStringLiteral("img_STAT0"));
+    MessageBox::takeRecords();
+}
+
+QUARVEL_TEST_MAIN(TestChecksum)
+#include "tst_checksum.moc"

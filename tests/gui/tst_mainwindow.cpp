@@ -1,0 +1,425 @@
+// The main window as built: every control of the form, stacking, the title
+// bar's hover states, moving and closing, and the error box rule.
+#include "GuiTestSupport.h"
+
+#include "TFlatButton.h"
+#include "TFlatCheckBox.h"
+#include "TFlatComboBox.h"
+#include "TFlatEdit.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TPanel.h"
+
+#include <QSignalSpy>
+
+class TestMainWindow final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controls_data();
+    void controls();
+    void windowItself();
+    void tabOrder();
+    void stacking();
+    void hover_data();
+    void hover();
+    void minimiseLeavesButtonNormal();
+    void onlyLeftButtonMoves_data();
+    void onlyLeftButtonMoves();
+    void fallbackMoveFollowsPointer();
+    void closeButtons_data();
+    void closeButtons();
+    void dropsAccepted();
+    void errorBoxText_data();
+    void errorBoxText();
+    void exceptionInHandlerShowsBox();
+};
+
+namespace {
+QWidget* child(Tfrm_MAIN* form, const QString& name)
+{
+    return form->findChild<QWidget*>(name);
+}
+
+QPoint centreOf(QWidget* w)
+{
+    return QPoint(w->width() / 2, w->height() / 2);
+}
+} // namespace
+
+void TestMainWindow::controls_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("bounds"); // width 0 = sized to its text
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("caption"); // null = not checked
+
+    const QString none;
+    auto row = [](const char* name, const char* parent, const char* kind, QRect r, bool visible,
+                  bool enabled, const QString& hint, const QString& caption) {
+        QTest::newRow(name) << QString::fromLatin1(parent) << QString::fromLatin1(kind) << r << visible
+                            << enabled << hint << caption;
+    };
+    // Children of bordered panels sit inside their 2-pixel edge.
+    row("pan_MAIN", "frm_MAIN", "TPanel", {0, 0, 499, 274}, true, true, "", none);
+    row("Shape3", "pan_MAIN", "TShape", {0, 0, 499, 274}, true, true, "", none);
+    row("img_W_BAR", "pan_MAIN", "TImage", {1, 1, 497, 24}, true, true, "", none);
+    row("img_W_CLOSE_ON", "pan_MAIN", "TImage", {474, 2, 21, 21}, true, true, "Close", none);
+    row("img_W_CLOSE_OFF", "pan_MAIN", "TImage", {474, 2, 21, 21}, true, true, "", none);
+    row("img_W_MIN_ON", "pan_MAIN", "TImage", {450, 2, 21, 21}, true, true, "Minimize", none);
+    row("img_W_MIN_OFF", "pan_MAIN", "TImage", {450, 2, 21, 21}, true, true, "", none);
+    row("lbl_TITLE", "pan_MAIN", "TLabel", {30, 6, 0, 13}, true, true, "", "Quarvel 1.2");
+    row("img_QRVL_ICON", "pan_MAIN", "TImage", {6, 4, 17, 17}, true, true, "", none);
+    row("pan_BOTTOM", "pan_MAIN", "TPanel", {2, 211, 496, 62}, true, true, "", none);
+    row("pan_TOP", "pan_MAIN", "TPanel", {2, 26, 496, 186}, true, true, "", none);
+    row("lbl_CONFIG", "pan_BOTTOM", "TLabel", {16, 12, 131, 13}, true, true, "", "Configuration");
+    row("lbl_LANG", "pan_BOTTOM", "TLabel", {106, 38, 0, 13}, true, true, "", "Language");
+    row("Bevel2", "pan_BOTTOM", "TBevel", {249, 8, 2, 47}, true, true, "", none);
+    row("cbo_LANG", "pan_BOTTOM", "TFlatComboBox", {163, 34, 66, 21}, true, true, "", none);
+    row("cb_STAYONTOP", "pan_BOTTOM", "TFlatCheckBox", {16, 36, 77, 17}, true, true,
+        "Lets the window always stay on top", "StayOnTop");
+    row("cmd_ABOUT", "pan_BOTTOM", "TFlatButton", {382, 3, 55, 55}, true, true, "About", "");
+    row("cmd_EXIT", "pan_BOTTOM", "TFlatButton", {437, 3, 55, 55}, true, true, "Exit", "");
+    row("cmd_HELP", "pan_BOTTOM", "TFlatButton", {327, 3, 55, 55}, true, true, "Manual", "");
+    row("Bevel1", "pan_TOP", "TBevel", {249, 44, 2, 132}, true, true, "", none);
+    row("Shape2", "pan_TOP", "TShape", {213, 83, 70, 1}, true, true, "", none);
+    row("img_STAT2", "pan_TOP", "TImage", {245, 78, 10, 10}, true, true, "", none);
+    row("img_STAT1", "pan_TOP", "TImage", {245, 78, 10, 10}, true, true, "", none);
+    row("img_STAT0", "pan_TOP", "TImage", {245, 78, 10, 10}, true, true, "", none);
+    row("Shape1", "pan_TOP", "TShape", {16, 104, 201, 47}, true, true, "", none);
+    row("lbl_HASH1", "pan_TOP", "TLabel", {16, 53, 203, 13}, true, true, "", "Create MD5 checksum");
+    row("lbl_FILEDATA", "pan_TOP", "TLabel", {24, 98, 0, 13}, true, true, "", " File information ");
+    row("lbl_FILE", "pan_TOP", "TLabel", {24, 115, 189, 13}, true, true, "", "-");
+    row("lbl_FILESIZE", "pan_TOP", "TLabel", {24, 131, 33, 13}, true, true, "", "Size:");
+    row("lbl_FILESIZE2", "pan_TOP", "TLabel", {60, 131, 129, 13}, true, true, "", "0 kb");
+    row("lbl_HASH2", "pan_TOP", "TLabel", {279, 53, 202, 13}, true, true, "", "Compare with this checksum");
+    row("Image1", "pan_TOP", "TImage", {4, 6, 488, 40}, true, true, "", none);
+    row("txt_MD5", "pan_TOP", "TFlatEdit", {16, 73, 201, 19}, true, true, "MD5 checksum", "");
+    row("cmd_OPEN", "pan_TOP", "TFlatButton", {22, 156, 21, 21}, true, true, "Choose file", "");
+    row("cmd_REFRESH", "pan_TOP", "TFlatButton", {48, 156, 21, 21}, true, false, "Refresh checksum", "");
+    row("cmd_SAVE", "pan_TOP", "TFlatButton", {74, 156, 21, 21}, true, false,
+        "Save checksum as text file (*.md5)", "");
+    row("cmd_COPY", "pan_TOP", "TFlatButton", {100, 156, 47, 21}, true, false,
+        "Copy checksum to clipboard", "->");
+    row("txt_COMPAREMD5", "pan_TOP", "TFlatEdit", {279, 73, 201, 19}, true, true,
+        "Insert checksum to compare with the above", "");
+    row("cmd_COMPARE", "pan_TOP", "TFlatButton", {371, 97, 108, 24}, true, false, "Compare checksums",
+        "  Compare");
+    row("cmd_INSERT", "pan_TOP", "TFlatButton", {279, 97, 47, 21}, true, true, "Insert from clipboard", "->");
+    row("pan_PROCESSING", "pan_TOP", "TPanel", {143, 69, 211, 49}, false, true, "", none);
+    row("lbl_PROC1", "pan_PROCESSING", "TLabel", {9, 9, 193, 13}, true, true, "", "Generating MD5 checksum");
+    row("lbl_PROC2", "pan_PROCESSING", "TLabel", {9, 27, 193, 13}, true, true, "", "Please wait...");
+}
+
+void TestMainWindow::controls()
+{
+    QFETCH(QString, parent);
+    QFETCH(QString, kind);
+    QFETCH(QRect, bounds);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+    QFETCH(QString, hint);
+    QFETCH(QString, caption);
+
+    MainWindowFixture f;
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    QWidget* w = child(f.form.get(), name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QVERIFY2(w->inherits(kind.toLatin1()), w->metaObject()->className());
+    if (bounds.width() == 0)
+        QCOMPARE(w->pos(), bounds.topLeft());
+    else
+        QCOMPARE(w->geometry(), bounds);
+    QCOMPARE(w->isVisibleTo(w->parentWidget()), visible);
+    QCOMPARE(w->isEnabled(), enabled);
+    QCOMPARE(w->toolTip(), hint);
+    if (caption.isNull())
+        return;
+    if (auto* label = qobject_cast<TLabel*>(w))
+        QCOMPARE(label->caption(), caption);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        QCOMPARE(button->text(), caption);
+    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+        QCOMPARE(edit->text(), caption);
+}
+
+void TestMainWindow::windowItself()
+{
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    QCOMPARE(form->objectName(), QStringLiteral("frm_MAIN"));
+    QCOMPARE(frm_MAIN, form);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quarvel 1.2"));
+    QCOMPARE(form->size(), QSize(499, 274));
+    QVERIFY(form->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(form->StayOnTop());
+    QVERIFY(form->acceptDrops());
+    QCOMPARE(form->txt_MD5->maxLength(), 32);
+    QCOMPARE(form->txt_COMPAREMD5->maxLength(), 32);
+    QVERIFY(form->txt_MD5->isReadOnly());
+    QVERIFY(!form->txt_COMPAREMD5->isReadOnly());
+    QVERIFY(form->cb_STAYONTOP->isChecked());
+    QCOMPARE(form->cbo_LANG->count(), 2);
+    QCOMPARE(form->cbo_LANG->itemText(0), QStringLiteral("English"));
+    QCOMPARE(form->cbo_LANG->itemText(1), QStringLiteral("Deutsch"));
+    QCOMPARE(form->cbo_LANG->currentText(), QStringLiteral("English"));
+    for (auto* button : form->findChildren<TFlatButton*>())
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    // Both fields take at most 32 characters; the upper one cannot be typed into.
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->txt_COMPAREMD5->setFocus();
+    QTest::keyClicks(form->txt_COMPAREMD5, QString(40, QLatin1Char('a')));
+    QCOMPARE(form->txt_COMPAREMD5->text().size(), 32);
+    form->txt_MD5->setFocus();
+    QTest::keyClicks(form->txt_MD5, QStringLiteral("abc"));
+    QCOMPARE(form->txt_MD5->text(), QString());
+}
+
+void TestMainWindow::tabOrder()
+{
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    QCOMPARE(form->txt_MD5->nextInFocusChain(), static_cast<QWidget*>(form->txt_COMPAREMD5));
+    QWidget* w = form->txt_COMPAREMD5->nextInFocusChain();
+    while (w && w->focusPolicy() == Qt::NoFocus)
+        w = w->nextInFocusChain();
+    QCOMPARE(w, static_cast<QWidget*>(form->cbo_LANG));
+    QVERIFY(form->cb_STAYONTOP->focusPolicy() & Qt::TabFocus);
+}
+
+namespace {
+// True when a lies above b among their common parent's children.
+bool isAbove(QWidget* a, QWidget* b)
+{
+    const QObjectList& kids = a->parentWidget()->children();
+    return kids.indexOf(a) > kids.indexOf(b);
+}
+} // namespace
+
+void TestMainWindow::stacking()
+{
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    QVERIFY(isAbove(form->img_W_CLOSE_OFF, form->img_W_CLOSE_ON));
+    QVERIFY(isAbove(form->img_W_MIN_OFF, form->img_W_MIN_ON));
+    QVERIFY(isAbove(form->img_STAT0, form->img_STAT1));
+    QVERIFY(isAbove(form->img_STAT0, form->img_STAT2));
+    QVERIFY(isAbove(form->lbl_TITLE, form->img_W_BAR));
+    QVERIFY(isAbove(form->img_QRVL_ICON, form->img_W_BAR));
+    QVERIFY(isAbove(form->img_W_BAR, form->Shape3));
+    QVERIFY(isAbove(form->lbl_FILEDATA, form->Shape1));
+    QVERIFY(isAbove(form->pan_TOP, form->pan_BOTTOM));
+    for (QObject* o : form->pan_TOP->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w != form->pan_PROCESSING)
+            QVERIFY2(isAbove(form->pan_PROCESSING, w), qPrintable(w->objectName()));
+    }
+    // A lamp brought to the front still lies under the processing notice.
+    Tfrm_MAIN::BringToFront(form->img_STAT2);
+    QVERIFY(isAbove(form->img_STAT2, form->img_STAT0));
+    QVERIFY(isAbove(form->pan_PROCESSING, form->img_STAT2));
+    QVERIFY(isAbove(form->txt_MD5, form->img_STAT2));
+}
+
+void TestMainWindow::hover_data()
+{
+    // Each row: the pointer moves over these controls in turn; then the
+    // visibility of the close and minimise OFF pictures.
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<bool>("closeOffVisible");
+    QTest::addColumn<bool>("minOffVisible");
+    QTest::newRow("start") << QStringList{} << true << true;
+    QTest::newRow("over close") << QStringList{"img_W_CLOSE_OFF"} << false << true;
+    QTest::newRow("over minimise") << QStringList{"img_W_MIN_OFF"} << true << false;
+    QTest::newRow("both, bar between") << QStringList{"img_W_CLOSE_OFF", "img_W_BAR", "img_W_MIN_OFF"}
+                                       << true << false;
+    QTest::newRow("close, then bar") << QStringList{"img_W_CLOSE_OFF", "img_W_BAR"} << true << true;
+    QTest::newRow("close, then top panel") << QStringList{"img_W_CLOSE_OFF", "pan_TOP"} << true << true;
+    QTest::newRow("close, then title") << QStringList{"img_W_CLOSE_OFF", "lbl_TITLE"} << false << true;
+    QTest::newRow("close, then icon") << QStringList{"img_W_CLOSE_OFF", "img_QRVL_ICON"} << false << true;
+    QTest::newRow("close, then bottom panel") << QStringList{"img_W_CLOSE_OFF", "pan_BOTTOM"} << false << true;
+    QTest::newRow("min, then a label in the top panel") << QStringList{"img_W_MIN_OFF", "lbl_HASH1"} << true
+                                                       << false;
+}
+
+void TestMainWindow::hover()
+{
+    QFETCH(QStringList, path);
+    QFETCH(bool, closeOffVisible);
+    QFETCH(bool, minOffVisible);
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    for (const QString& name : path) {
+        QWidget* w = child(form, name);
+        QVERIFY(w);
+        // A free corner of a panel, where none of its children lies.
+        const QPoint at = qobject_cast<TPanel*>(w) ? QPoint(w->width() - 6, w->height() - 6) : centreOf(w);
+        QTest::mouseMove(w, at);
+        QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+    QCOMPARE(form->img_W_CLOSE_OFF->isVisibleTo(form), closeOffVisible);
+    QCOMPARE(form->img_W_MIN_OFF->isVisibleTo(form), minOffVisible);
+    QVERIFY(form->img_W_CLOSE_ON->isVisibleTo(form));
+    QVERIFY(form->img_W_MIN_ON->isVisibleTo(form));
+}
+
+void TestMainWindow::minimiseLeavesButtonNormal()
+{
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->img_W_MIN_OFFMouseMove();
+    QVERIFY(!form->img_W_MIN_OFF->isVisibleTo(form));
+    QTest::mouseClick(form->img_W_MIN_ON, Qt::LeftButton, {}, centreOf(form->img_W_MIN_ON));
+    QVERIFY(form->img_W_MIN_OFF->isVisibleTo(form));
+    QTRY_VERIFY(form->isMinimized() || form->windowState().testFlag(Qt::WindowMinimized));
+}
+
+void TestMainWindow::onlyLeftButtonMoves_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("bar, left") << "img_W_BAR" << int(Qt::LeftButton) << true;
+    QTest::newRow("title, left") << "lbl_TITLE" << int(Qt::LeftButton) << true;
+    QTest::newRow("bar, right") << "img_W_BAR" << int(Qt::RightButton) << false;
+    QTest::newRow("bar, middle") << "img_W_BAR" << int(Qt::MiddleButton) << false;
+    QTest::newRow("title, right") << "lbl_TITLE" << int(Qt::RightButton) << false;
+    QTest::newRow("icon, left") << "img_QRVL_ICON" << int(Qt::LeftButton) << false;
+    QTest::newRow("close picture, left") << "img_W_CLOSE_OFF" << int(Qt::LeftButton) << false;
+}
+
+void TestMainWindow::onlyLeftButtonMoves()
+{
+    QFETCH(QString, control);
+    QFETCH(int, button);
+    QFETCH(bool, moves);
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    form->move(100, 100);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QWidget* w = child(form, control);
+    const auto b = Qt::MouseButton(button);
+    const QPoint at = centreOf(w);
+    QTest::mousePress(w, b, {}, at);
+    const QPoint target = w->mapToGlobal(at) + QPoint(40, 30);
+    QCursor::setPos(target);
+    QMouseEvent drag(QEvent::MouseMove, w->mapFromGlobal(target), target, Qt::NoButton, b, Qt::NoModifier);
+    QApplication::sendEvent(w, &drag);
+    QTest::mouseRelease(w, b, {}, w->mapFromGlobal(target));
+    QCOMPARE(form->pos() != QPoint(100, 100), moves);
+}
+
+void TestMainWindow::fallbackMoveFollowsPointer()
+{
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    form->move(50, 60);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QWidget* bar = form->img_W_BAR;
+    const QPoint at(200, 10);
+    QCursor::setPos(bar->mapToGlobal(at));
+    QTest::mousePress(bar, Qt::LeftButton, {}, at);
+    for (int step = 1; step <= 3; ++step) {
+        const QPoint global = bar->mapToGlobal(at) + QPoint(10, 5);
+        QMouseEvent drag(QEvent::MouseMove, bar->mapFromGlobal(global), global, Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &drag);
+    }
+    QCOMPARE(form->pos(), QPoint(80, 75));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->mapFromGlobal(QCursor::pos()));
+    // Released: moves no longer drag the window.
+    const QPoint global = bar->mapToGlobal(at) + QPoint(50, 50);
+    QMouseEvent after(QEvent::MouseMove, bar->mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(bar, &after);
+    QCOMPARE(form->pos(), QPoint(80, 75));
+}
+
+void TestMainWindow::closeButtons_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("exit button") << "cmd_EXIT";
+    QTest::newRow("close picture") << "img_W_CLOSE_ON";
+}
+
+void TestMainWindow::closeButtons()
+{
+    QFETCH(QString, control);
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->img_W_CLOSE_OFFMouseMove(); // the close picture is hot, so the ON picture takes the click
+    QWidget* w = child(form, control);
+    QTest::mouseClick(w, Qt::LeftButton, {}, centreOf(w));
+    QTRY_VERIFY(!form->isVisible());
+    // Closing wrote the settings beside the program.
+    QVERIFY(QFile::exists(f.path(QStringLiteral("qrvl.ini"))));
+}
+
+void TestMainWindow::dropsAccepted()
+{
+    QByteArray settings("[Settings]\nStayOnTop=0\n");
+    MainWindowFixture f(settings);
+    Tfrm_MAIN* form = f.form.get();
+    QVERIFY(!form->StayOnTop());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(form->acceptDrops());
+    form->SetStayOnTop(true);
+    QVERIFY(form->isVisible());
+    QVERIFY(form->acceptDrops());
+}
+
+void TestMainWindow::errorBoxText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Disk full" << "Disk full.";
+    QTest::newRow("dot") << "Done." << "Done.";
+    QTest::newRow("bang") << "Oops!" << "Oops!";
+    QTest::newRow("slash") << "path/" << "path/.";
+    QTest::newRow("comma") << "a," << "a,";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestMainWindow::errorBoxText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(TApplication::ExceptionBoxText(message), shown);
+}
+
+void TestMainWindow::exceptionInHandlerShowsBox()
+{
+    MessageBox::takeRecords();
+    QObject target;
+    bool ran = false;
+    QTimer::singleShot(0, &target, [] { throw std::runtime_error("Broken"); });
+    QTimer::singleShot(0, &target, [] { throw 42; });
+    QTimer::singleShot(5, &target, [&ran] { ran = true; });
+    QTRY_VERIFY(ran); // the loop goes on after each box
+    const auto boxes = MessageBox::takeRecords();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[0].text, QStringLiteral("Broken."));
+    QCOMPARE(boxes[0].caption, QStringLiteral("Quarvel"));
+    QCOMPARE(boxes[0].flags, unsigned(MessageBox::IconError));
+    QCOMPARE(boxes[1].text, QString());
+    QCOMPARE(boxes[1].caption, QStringLiteral("Quarvel"));
+}
+
+QUARVEL_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
