@@ -216,6 +216,7 @@ void TestWidgets::flatButtonDisabled()
     Host host;
     TFlatButton button(&host.panel);
     button.setGeometry(10, 10, 60, 24);
+    button.setLayout(TGlyphLayout::Left);
     button.setGlyph(glyphOf(QColor(200, 30, 30)));
     button.setText(QStringLiteral("Go"));
     button.show();

@@ -66,7 +66,7 @@ private:
     QImage m_glyph;
     QImage m_glyphDrawn;
     QImage m_glyphDisabled;
-    TGlyphLayout m_layout = TGlyphLayout::Left;
+    TGlyphLayout m_layout = TGlyphLayout::Top; // the flat pack's default
     int m_margin = -1;
     int m_spacing = 4;
     QColor m_color{255, 255, 255};
