@@ -7,11 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
 
 #include <functional>
-
 #include <optional>
 
 namespace
@@ -177,6 +177,7 @@ private slots:
     void titleButton();
     void programIcon();
     void desktopIcon();
+    void windowsResourceScript();
 
 private:
     QByteArray sourceBytes(const QString& resourcePath) const;
@@ -507,6 +508,24 @@ void tst_Pictures::desktopIcon()
     QVERIFY(icon.hasAlphaChannel());
     QCOMPARE(qAlpha(icon.pixel(0, icon.height() - 1)), 0);
     QCOMPARE(qAlpha(icon.pixel(icon.width() / 3, icon.height() / 2)), 255);
+}
+
+// The script is only compiled for Windows: at least make sure the icon it
+// names is there.
+void tst_Pictures::windowsResourceScript()
+{
+    if (m_resources.isEmpty())
+        QSKIP("QUARVEL_SOURCE_DIR is not set");
+    QFile script(m_resources + QStringLiteral("quarvel.rc"));
+    QVERIFY(script.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromLatin1(script.readAll());
+    const QRegularExpression icon(QStringLiteral("^\\s*MAINICON\\s+ICON\\s+\"([^\"]+)\""),
+                                  QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = icon.match(text);
+    QVERIFY2(match.hasMatch(), "no MAINICON");
+    QFile named(m_resources + match.captured(1));
+    QVERIFY2(named.open(QIODevice::ReadOnly), qPrintable(match.captured(1) + QStringLiteral(" is missing")));
+    QCOMPARE(named.readAll(), sourceBytes(QStringLiteral("icons/quarvel.ico")));
 }
 
 QTEST_GUILESS_MAIN(tst_Pictures)
