@@ -1,0 +1,492 @@
+#include "Exception.h"
+#include "Md5.h"
+#include "Md5Context.h"
+#include "Stream.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#if QUARVEL_HAVE_OPENSSL
+#include <openssl/evp.h>
+#endif
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using namespace Md5Engine;
+
+struct RfcCase
+{
+    const char* message;
+    const char* digest;
+};
+
+// RFC 1321, appendix A.5.
+const RfcCase RfcSuite[] = {
+    {"", "D41D8CD98F00B204E9800998ECF8427E"},
+    {"a", "0CC175B9C0F1B6A831C399E269772661"},
+    {"abc", "900150983CD24FB0D6963F7D28E17F72"},
+    {"message digest", "F96B697D7CB7938D525A2F31AAF161D0"},
+    {"abcdefghijklmnopqrstuvwxyz", "C3FCD3D76192E4007DFB496CCA67E13B"},
+    {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "D174AB98D277D9F5A5611C2C9F419D9F"},
+    {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+     "57EDF4A22BE3C955AC49DA2E2107B67A"},
+};
+
+std::string RandomBytes(std::size_t count, std::mt19937& random)
+{
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string data(count, '\0');
+    for (char& c : data)
+        c = static_cast<char>(byte(random));
+    return data;
+}
+
+const std::uint8_t* Bytes(const std::string& data)
+{
+    return reinterpret_cast<const std::uint8_t*>(data.data());
+}
+
+TMD5Digest Finish(TMD5Context& context)
+{
+    TMD5Digest digest;
+    MD5Final(digest, context);
+    return digest;
+}
+
+TMD5Digest DigestInPieces(const std::string& data, std::size_t pieceSize)
+{
+    TMD5Context context;
+    MD5Init(context);
+    for (std::size_t at = 0; at < data.size(); at += pieceSize) {
+        const std::size_t n = std::min(pieceSize, data.size() - at);
+        MD5Update(context, Bytes(data) + at, static_cast<std::uint32_t>(n));
+        MD5Update(context, Bytes(data), 0);
+    }
+    return Finish(context);
+}
+
+#if QUARVEL_HAVE_OPENSSL
+// An independent MD5 to compare against, fed in the same pieces.
+class OpenSslMd5
+{
+public:
+    OpenSslMd5()
+        : m_context(EVP_MD_CTX_new())
+    {
+        EVP_DigestInit_ex(m_context, EVP_md5(), nullptr);
+    }
+    ~OpenSslMd5() { EVP_MD_CTX_free(m_context); }
+    OpenSslMd5(const OpenSslMd5&) = delete;
+    OpenSslMd5& operator=(const OpenSslMd5&) = delete;
+
+    void update(const void* data, std::size_t size) { EVP_DigestUpdate(m_context, data, size); }
+    TMD5Digest final()
+    {
+        TMD5Digest digest;
+        unsigned int length = 0;
+        EVP_DigestFinal_ex(m_context, digest.data(), &length);
+        return digest;
+    }
+
+private:
+    EVP_MD_CTX* m_context;
+};
+
+TMD5Digest OpenSslDigest(const std::string& data)
+{
+    OpenSslMd5 md5;
+    md5.update(data.data(), data.size());
+    return md5.final();
+}
+#endif
+
+// A stream over bytes in memory that counts its reads and can be told to fail.
+class MemoryStream final : public TStream
+{
+public:
+    enum class Failure
+    {
+        None,
+        Throw, // raises like a file stream whose read fails
+        NegativeCount, // reports failure the way a careless stream might
+    };
+
+    explicit MemoryStream(std::string data)
+        : m_data(std::move(data))
+    {
+    }
+
+    // Hands out at most this many bytes per read, as a pipe or socket may.
+    void limitReads(std::int64_t maxBytes) { m_maxRead = maxBytes; }
+
+    void failAtRead(int readNumber, Failure failure)
+    {
+        m_failAt = readNumber;
+        m_failure = failure;
+    }
+
+    std::int64_t Size() override { return static_cast<std::int64_t>(m_data.size()); }
+    std::int64_t Position() override { return m_position; }
+    std::int64_t Seek(std::int64_t offset) override { return m_position = offset; }
+    std::int64_t Read(void* buffer, std::int64_t count) override
+    {
+        if (++reads == m_failAt) {
+            if (m_failure == Failure::Throw)
+                throw EReadError("read failed");
+            if (m_failure == Failure::NegativeCount)
+                return -1;
+        }
+        const std::int64_t n = std::clamp<std::int64_t>(Size() - m_position, 0, std::min(count, m_maxRead));
+        std::memcpy(buffer, m_data.data() + m_position, static_cast<std::size_t>(n));
+        m_position += n;
+        return n;
+    }
+
+    int reads = 0;
+
+private:
+    std::string m_data;
+    std::int64_t m_position = 0;
+    std::int64_t m_maxRead = INT64_MAX;
+    int m_failAt = 0;
+    Failure m_failure = Failure::None;
+};
+
+// Any number of zero bytes, without memory or disk behind them.
+class ZeroStream final : public TStream
+{
+public:
+    explicit ZeroStream(std::int64_t size)
+        : m_size(size)
+    {
+    }
+
+    std::int64_t Size() override { return m_size; }
+    std::int64_t Position() override { return m_position; }
+    std::int64_t Seek(std::int64_t offset) override { return m_position = offset; }
+    std::int64_t Read(void* buffer, std::int64_t count) override
+    {
+        const std::int64_t n = std::clamp<std::int64_t>(m_size - m_position, 0, count);
+        std::memset(buffer, 0, static_cast<std::size_t>(n));
+        m_position += n;
+        return n;
+    }
+
+private:
+    std::int64_t m_size;
+    std::int64_t m_position = 0;
+};
+
+class TempFolder
+{
+public:
+    TempFolder()
+    {
+        std::random_device seed;
+        m_path = fs::temp_directory_path() / ("quarvel-md5-" + std::to_string(seed()));
+        fs::create_directories(m_path);
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string write(const std::string& name, const std::string& content) const
+    {
+        const fs::path file = m_path / name;
+        std::ofstream(file, std::ios::binary) << content;
+        return file.string();
+    }
+
+private:
+    fs::path m_path;
+};
+
+// ---------------------------------------------------------------------------
+
+TEST(Md5Rfc, SuiteThroughEveryFrontEnd)
+{
+    TempFolder folder;
+    int fileNumber = 0;
+    for (const RfcCase& row : RfcSuite) {
+        SCOPED_TRACE(std::string("message \"") + row.message + "\"");
+        const std::string message = row.message;
+        EXPECT_EQ(MD5DigestToStr(MD5String(message)), row.digest);
+        EXPECT_EQ(MD5DigestToStr(MD5Buffer(message.data(), static_cast<std::int32_t>(message.size()))), row.digest);
+        MemoryStream stream(message);
+        EXPECT_EQ(MD5DigestToStr(MD5Stream(&stream)), row.digest);
+        const std::string file = folder.write("rfc" + std::to_string(fileNumber++), message);
+        EXPECT_EQ(MD5DigestToStr(MD5File(file)), row.digest);
+    }
+}
+
+TEST(Md5Engine, EmptyMessageWithAndWithoutZeroLengthUpdates)
+{
+    TMD5Context context;
+    MD5Init(context);
+    EXPECT_EQ(MD5DigestToStr(Finish(context)), RfcSuite[0].digest);
+
+    MD5Init(context);
+    MD5Update(context, nullptr, 0);
+    MD5Update(context, nullptr, 0);
+    EXPECT_EQ(MD5DigestToStr(Finish(context)), RfcSuite[0].digest);
+}
+
+TEST(Md5Engine, PieceSizesDoNotChangeTheDigest)
+{
+    std::mt19937 random(1321);
+    const std::string message = RandomBytes(1000, random);
+    const TMD5Digest whole = MD5Buffer(message.data(), static_cast<std::int32_t>(message.size()));
+    for (const std::size_t pieceSize : {1, 7, 63, 64, 65, 128, 999, 1000}) {
+        SCOPED_TRACE("piece size " + std::to_string(pieceSize));
+        EXPECT_EQ(DigestInPieces(message, pieceSize), whole);
+    }
+#if QUARVEL_HAVE_OPENSSL
+    EXPECT_EQ(whole, OpenSslDigest(message));
+#endif
+}
+
+TEST(Md5Engine, PaddingFillsTheLastBlock)
+{
+    struct Row
+    {
+        std::uint32_t length;
+        std::uint32_t padLength;
+    };
+    const Row rows[] = {{55, 1}, {56, 64}, {63, 57}, {64, 56}, {119, 1}, {120, 64}};
+    std::mt19937 random(55);
+    for (const Row& row : rows) {
+        SCOPED_TRACE("message length " + std::to_string(row.length));
+        const std::string message = RandomBytes(row.length, random);
+        const TMD5Digest digest = MD5Buffer(message.data(), static_cast<std::int32_t>(message.size()));
+
+        // Padding the message by hand with the expected length must end on a
+        // block boundary with the chaining values equal to the digest.
+        std::string padded = message + '\x80' + std::string(row.padLength - 1, '\0');
+        const std::uint64_t bits = std::uint64_t(row.length) * 8;
+        for (int i = 0; i < 8; ++i)
+            padded += static_cast<char>(bits >> (8 * i));
+        TMD5Context context;
+        MD5Init(context);
+        MD5Update(context, Bytes(padded), static_cast<std::uint32_t>(padded.size()));
+        EXPECT_EQ(padded.size() % 64, 0u);
+        EXPECT_EQ((context.Count[0] >> 3) & 63, 0u);
+        for (int word = 0; word < 4; ++word) {
+            std::uint32_t expected = 0;
+            for (int i = 3; i >= 0; --i)
+                expected = (expected << 8) | digest[4 * word + i];
+            EXPECT_EQ(context.State[word], expected) << "word " << word;
+        }
+#if QUARVEL_HAVE_OPENSSL
+        EXPECT_EQ(digest, OpenSslDigest(message));
+#endif
+    }
+}
+
+TEST(Md5Engine, FinalLeavesTheContextAllZero)
+{
+    TMD5Context context;
+    MD5Init(context);
+    const std::string message = "some bytes that stay waiting in the buffer";
+    MD5Update(context, Bytes(message), static_cast<std::uint32_t>(message.size()));
+    Finish(context);
+    const std::vector<std::uint8_t> zero(sizeof context, 0);
+    EXPECT_EQ(std::memcmp(&context, zero.data(), sizeof context), 0);
+}
+
+// Past 2^29 bytes the bit count no longer fits the low word.
+TEST(Md5Engine, BitCountCarriesIntoTheHighWord)
+{
+    std::mt19937 random(29);
+    const std::string piece = RandomBytes(1 << 20, random);
+    const std::string tail = RandomBytes(12345, random);
+    TMD5Context context;
+    MD5Init(context);
+#if QUARVEL_HAVE_OPENSSL
+    OpenSslMd5 reference;
+#endif
+    for (int i = 0; i < 512; ++i) {
+        MD5Update(context, Bytes(piece), static_cast<std::uint32_t>(piece.size()));
+#if QUARVEL_HAVE_OPENSSL
+        reference.update(piece.data(), piece.size());
+#endif
+    }
+    EXPECT_EQ(context.Count[0], 0u);
+    EXPECT_EQ(context.Count[1], 1u);
+    MD5Update(context, Bytes(tail), static_cast<std::uint32_t>(tail.size()));
+    EXPECT_EQ(context.Count[0], 12345u * 8);
+    EXPECT_EQ(context.Count[1], 1u);
+    const TMD5Digest digest = Finish(context);
+#if QUARVEL_HAVE_OPENSSL
+    reference.update(tail.data(), tail.size());
+    EXPECT_EQ(MD5DigestToStr(digest), MD5DigestToStr(reference.final()));
+#endif
+}
+
+#if QUARVEL_HAVE_OPENSSL
+TEST(Md5Engine, MatchesOpenSslOnRandomMessagesAndPieces)
+{
+    std::mt19937 random(20240607);
+    std::uniform_int_distribution<std::size_t> length(0, 100000);
+    std::uniform_int_distribution<std::size_t> piece(0, 5000);
+    for (int run = 0; run < 200; ++run) {
+        const std::string message = RandomBytes(length(random), random);
+        SCOPED_TRACE("run " + std::to_string(run) + ", length " + std::to_string(message.size()));
+        TMD5Context context;
+        MD5Init(context);
+        for (std::size_t at = 0; at < message.size();) {
+            const std::size_t n = std::min(piece(random), message.size() - at);
+            MD5Update(context, Bytes(message) + at, static_cast<std::uint32_t>(n));
+            at += n;
+        }
+        const TMD5Digest expected = OpenSslDigest(message);
+        EXPECT_EQ(Finish(context), expected);
+        EXPECT_EQ(MD5Buffer(message.data(), static_cast<std::int32_t>(message.size())), expected);
+    }
+}
+#endif
+
+// ---------------------------------------------------------------------------
+
+TEST(Md5StreamTest, ReadsWholeBuffersAndStopsAtTheSize)
+{
+    struct Row
+    {
+        std::size_t size;
+        int reads; // a size that is a multiple of the buffer needs no read that returns 0
+    };
+    const Row rows[] = {{0, 1}, {4095, 1}, {4096, 1}, {4097, 2}, {3 * 4096, 3}, {3 * 4096 + 1, 4}};
+    std::mt19937 random(4096);
+    for (const Row& row : rows) {
+        SCOPED_TRACE("size " + std::to_string(row.size));
+        const std::string data = RandomBytes(row.size, random);
+        MemoryStream stream(data);
+        EXPECT_EQ(MD5Stream(&stream), MD5Buffer(data.data(), static_cast<std::int32_t>(data.size())));
+        EXPECT_EQ(stream.reads, row.reads);
+    }
+}
+
+TEST(Md5StreamTest, DigestsFromTheStartAndRestoresThePosition)
+{
+    std::mt19937 random(7);
+    const std::string data = RandomBytes(10000, random);
+    MemoryStream stream(data);
+    stream.Seek(5000);
+    EXPECT_EQ(MD5Stream(&stream), MD5Buffer(data.data(), 10000));
+    EXPECT_EQ(stream.Position(), 5000);
+}
+
+TEST(Md5StreamTest, ShortReadsDoNotEndTheData)
+{
+    std::mt19937 random(9);
+    const std::string data = RandomBytes(10000, random);
+    MemoryStream stream(data);
+    stream.limitReads(1000);
+    EXPECT_EQ(MD5Stream(&stream), MD5Buffer(data.data(), 10000));
+}
+
+TEST(Md5StreamTest, FailedReadRaisesAndRestoresThePosition)
+{
+    struct Row
+    {
+        const char* name;
+        int failAtRead;
+        MemoryStream::Failure failure;
+    };
+    const Row rows[] = {
+        {"throw at first read", 1, MemoryStream::Failure::Throw},
+        {"throw in the middle", 3, MemoryStream::Failure::Throw},
+        {"negative count in the middle", 3, MemoryStream::Failure::NegativeCount},
+    };
+    std::mt19937 random(8);
+    const std::string data = RandomBytes(5 * 4096, random);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MemoryStream stream(data);
+        stream.Seek(12345);
+        stream.failAtRead(row.failAtRead, row.failure);
+        EXPECT_THROW(MD5Stream(&stream), EReadError);
+        EXPECT_EQ(stream.reads, row.failAtRead);
+        EXPECT_EQ(stream.Position(), 12345);
+    }
+}
+
+// Sizes, positions and the running total are 64-bit: a stream just over 4 GiB
+// whose size is a multiple of the buffer is read to its end.
+TEST(Md5StreamTest, StreamOverFourGiBIsDigestedWhole)
+{
+    const std::int64_t size = (std::int64_t(1) << 32) + 4096;
+    ZeroStream stream(size);
+    const std::int64_t position = (std::int64_t(1) << 32) + 100;
+    stream.Seek(position);
+    EXPECT_EQ(MD5DigestToStr(MD5Stream(&stream)), "AB3C2A743CDF0EBA712E437D9A343464");
+    EXPECT_EQ(stream.Position(), position);
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(Md5File, FilesAroundTheBufferSize)
+{
+    TempFolder folder;
+    std::mt19937 random(3);
+    for (const std::size_t size : {0, 1, 4095, 4096, 4097, 3 * 4096}) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        const std::string data = RandomBytes(size, random);
+        const std::string file = folder.write("data" + std::to_string(size), data);
+        const TMD5Digest digest = MD5File(file);
+        EXPECT_EQ(digest, MD5Buffer(data.data(), static_cast<std::int32_t>(data.size())));
+#if QUARVEL_HAVE_OPENSSL
+        EXPECT_EQ(digest, OpenSslDigest(data));
+#endif
+    }
+}
+
+TEST(Md5File, MissingFileRaisesOpenErrorNamingIt)
+{
+    TempFolder folder;
+    const std::string file = folder.write("present", "x") + "-missing";
+    try {
+        MD5File(file);
+        FAIL() << "no exception";
+    } catch (const EFOpenError& e) {
+        EXPECT_NE(e.Message().find(file), std::string::npos) << e.Message();
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(Md5Text, DigestTextAndComparison)
+{
+    TMD5Digest small;
+    for (std::size_t i = 0; i < small.size(); ++i)
+        small[i] = static_cast<std::uint8_t>(i);
+    EXPECT_EQ(MD5DigestToStr(small), "000102030405060708090A0B0C0D0E0F");
+
+    TMD5Digest high;
+    high.fill(0xab);
+    EXPECT_EQ(MD5DigestToStr(high), "ABABABABABABABABABABABABABABABAB");
+
+    const TMD5Digest digest = MD5String("abc");
+    EXPECT_TRUE(MD5DigestCompare(digest, digest));
+    TMD5Digest lastByteDiffers = digest;
+    lastByteDiffers[15] ^= 1;
+    EXPECT_FALSE(MD5DigestCompare(digest, lastByteDiffers));
+    TMD5Digest firstByteDiffers = digest;
+    firstByteDiffers[0] ^= 0x80;
+    EXPECT_FALSE(MD5DigestCompare(digest, firstByteDiffers));
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+#include "Exception.h"
+#include "OsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+class OsFileTest : public ::testing::Test
+{
+protected:
+    OsFileTest()
+    {
+        std::random_device seed;
+        m_folder = fs::temp_directory_path() / ("quarvel-osfile-" + std::to_string(seed()));
+        fs::create_directories(m_folder);
+    }
+    ~OsFileTest() override
+    {
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+    }
+
+    std::string path(const std::string& name) const { return (m_folder / name).string(); }
+    std::string write(const std::string& name, const std::string& content) const
+    {
+        std::ofstream(path(name), std::ios::binary) << content;
+        return path(name);
+    }
+    static std::string contents(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(OsFileTest, CreateMakesAMissingFileAndEmptiesAnExistingOne)
+{
+    const std::string fresh = path("fresh.md5");
+    {
+        OsFile file = OsFile::open(fresh, OsFile::Mode::ReadWriteCreate);
+        EXPECT_TRUE(file.writeAll("new line\n", 9));
+        EXPECT_TRUE(file.close());
+    }
+    EXPECT_EQ(contents(fresh), "new line\n");
+
+    {
+        OsFile file = OsFile::open(fresh, OsFile::Mode::ReadWriteCreate);
+        EXPECT_EQ(file.size(), 0);
+        EXPECT_TRUE(file.writeAll("other\n", 6));
+    }
+    EXPECT_EQ(contents(fresh), "other\n");
+}
+
+TEST_F(OsFileTest, AppendAtTheEndAndTruncate)
+{
+    const std::string file = write("sums.md5", "first\n");
+    OsFile handle = OsFile::open(file, OsFile::Mode::ReadWriteExisting);
+    EXPECT_EQ(handle.seekEnd(), 6);
+    EXPECT_TRUE(handle.writeAll("second\n", 7));
+    EXPECT_EQ(handle.size(), 13);
+
+    char buffer[32] = {};
+    EXPECT_EQ(handle.seek(6), 6);
+    EXPECT_EQ(handle.read(buffer, sizeof buffer), 7);
+    EXPECT_EQ(std::string(buffer, 7), "second\n");
+    EXPECT_EQ(handle.read(buffer, sizeof buffer), 0);
+
+    EXPECT_TRUE(handle.truncate(5));
+    EXPECT_EQ(handle.size(), 5);
+    EXPECT_TRUE(handle.close());
+    EXPECT_EQ(contents(file), "first");
+}
+
+TEST_F(OsFileTest, OpenErrorsNameTheFile)
+{
+    fs::create_directory(path("folder"));
+    const std::string present = write("present", "x");
+    const struct
+    {
+        std::string file;
+        OsFile::Mode mode;
+    } rows[] = {
+        {path("missing"), OsFile::Mode::ReadWriteExisting},
+        {path("missing"), OsFile::Mode::ReadExisting},
+        {path("folder"), OsFile::Mode::ReadWriteExisting},
+        {path("folder"), OsFile::Mode::ReadWriteCreate},
+        {present + "/below-a-file", OsFile::Mode::ReadWriteCreate},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file + " mode " + std::to_string(static_cast<int>(row.mode)));
+        try {
+            OsFile::open(row.file, row.mode);
+            ADD_FAILURE() << "no EFOpenError";
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(e.Message().rfind("Cannot open file \"" + row.file + "\". ", 0), 0u) << e.Message();
+        }
+    }
+    EXPECT_FALSE(fs::exists(path("missing")));
+}
+
+TEST_F(OsFileTest, MovedAndClosedHandles)
+{
+    const std::string file = write("data", "abc");
+    OsFile first = OsFile::open(file, OsFile::Mode::ReadExisting);
+    OsFile second = std::move(first);
+    EXPECT_TRUE(first.close());
+    EXPECT_EQ(second.size(), 3);
+
+    // The lock travels with the handle and ends with it.
+    EXPECT_THROW(OsFile::open(file, OsFile::Mode::ReadExisting), EFOpenError);
+    EXPECT_TRUE(second.close());
+    EXPECT_TRUE(second.close());
+    EXPECT_THROW(second.size(), EReadError);
+    OsFile third = OsFile::open(file, OsFile::Mode::ReadExisting);
+    EXPECT_EQ(third.size(), 3);
+}
+
+#ifndef _WIN32
+// Emptying waits for the lock, so a checksum file another program holds keeps
+// its contents.
+TEST_F(OsFileTest, CreateNeverEmptiesAFileHeldByAnotherProgram)
+{
+    const std::string file = write("held.md5", "kept\n");
+    const int other = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_NE(other, -1);
+    ASSERT_EQ(::flock(other, LOCK_SH | LOCK_NB), 0);
+    for (const OsFile::Mode mode : {OsFile::Mode::ReadWriteCreate, OsFile::Mode::ReadWriteExisting}) {
+        try {
+            OsFile::open(file, mode);
+            ADD_FAILURE() << "no EFOpenError";
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(e.Message(), "Cannot open file \"" + file + "\". The file is in use by another program");
+        }
+    }
+    ::close(other);
+    EXPECT_EQ(contents(file), "kept\n");
+}
+#endif
+
+} // namespace
