@@ -32,7 +32,9 @@ const int singleBorderEdge = 2;
 QImage Picture(const char* name)
 {
     QImage image(QStringLiteral(":/pictures/") + QLatin1String(name));
-    Q_ASSERT_X(!image.isNull(), "Picture", name);
+    // Every picture is built in; a missing one is a fault of the build.
+    if (image.isNull())
+        qFatal("picture resource %s is missing", name);
     return image;
 }
 

@@ -23,7 +23,7 @@ expect_pixel 498 273 "42,77,171" "outline, bottom right"
 expect_pixel 0 150 "42,77,171" "outline, left edge"
 expect_pixel 304 178 "255,255,255" "white checksum panel"
 expect_pixel 60 250 "255,255,255" "white configuration panel"
-IFS=, read -r r g b < <(pixel "$shot" $((WX + 250)) $((WY + 22)))
+IFS=, read -r r g b <<<"$(pixel "$shot" $((WX + 250)) $((WY + 22)))"
 (( b > 150 && b > r + 60 && b > g + 40 )) || fail "the bar is not blue at its foot: $r,$g,$b"
 
 # Over the close image it turns hot; a click then closes the window.

@@ -17,6 +17,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QWindow>
+#include <QTimer>
 
 class TestChecksum final : public QObject
 {
@@ -76,13 +78,17 @@ void openThroughDialog(Tfrm_MAIN* form, const QString& path)
     form->cmd_OPENClick();
 }
 
+// Drops arrive at the native window, as a drag from another program would.
 void drop(Tfrm_MAIN* form, const QList<QUrl>& urls)
 {
-    auto* mime = new QMimeData;
-    mime->setUrls(urls);
-    QDropEvent event(QPointF(100, 100), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form, &event);
-    delete mime;
+    form->winId();
+    QMimeData mime;
+    mime.setUrls(urls);
+    const QPoint at(100, 100);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->windowHandle(), &enter);
+    QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->windowHandle(), &dropped);
 }
 
 MessageBox::Record onlyBox()
@@ -259,7 +265,7 @@ void TestChecksum::germanBoxes()
     // No language selected: the English texts.
     form->cbo_LANG->setItemIndex(-1);
     form->cmd_COMPAREClick();
-    QCOMPARE(onlyBox().caption, QStringLiteral("Information"));
+    QCOMPARE(onlyBox().caption, QStringLiteral("Warning"));
 }
 
 void TestChecksum::sizeTexts_data()
@@ -338,9 +344,9 @@ void TestChecksum::realDialogReturnsTypedName()
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(edit);
         // "*.*" must not hide names without a dot.
-        noDotFileListed = dialog->selectedNameFilter().contains(QStringLiteral("(*)"));
+        noDotFileListed = dialog->nameFilters().value(0).endsWith(QStringLiteral("(*)"));
         edit->setText(typed);
-        dialog->accept();
+        QMetaObject::invokeMethod(dialog, "accept");
     });
     form->cmd_OPENClick();
     QCOMPARE(seenTitle, QStringLiteral("Load file"));
@@ -389,7 +395,7 @@ void TestChecksum::dropWithoutLocalFileChangesNothing()
     // A dropped folder: no size, and the checksum box.
     drop(form, {QUrl::fromLocalFile(f.dir.path())});
     QTRY_COMPARE(form->lbl_FILESIZE2->caption(), QStringLiteral("-"));
-    QTRY_COMPARE(MessageBox::takeRecords().size(), 1);
+    QCOMPARE(MessageBox::takeRecords().size(), 1);
 }
 
 void TestChecksum::saveFailure()

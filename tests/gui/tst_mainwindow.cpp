@@ -10,7 +10,10 @@
 #include "TLabel.h"
 #include "TPanel.h"
 
+#include "TShape.h"
+
 #include <QSignalSpy>
+#include <QTimer>
 
 class TestMainWindow final : public QObject
 {
@@ -185,12 +188,15 @@ void TestMainWindow::tabOrder()
 {
     MainWindowFixture f;
     Tfrm_MAIN* form = f.form.get();
-    QCOMPARE(form->txt_MD5->nextInFocusChain(), static_cast<QWidget*>(form->txt_COMPAREMD5));
-    QWidget* w = form->txt_COMPAREMD5->nextInFocusChain();
-    while (w && w->focusPolicy() == Qt::NoFocus)
-        w = w->nextInFocusChain();
-    QCOMPARE(w, static_cast<QWidget*>(form->cbo_LANG));
-    QVERIFY(form->cb_STAYONTOP->focusPolicy() & Qt::TabFocus);
+    const auto nextTabStop = [](QWidget* w) {
+        do
+            w = w->nextInFocusChain();
+        while (w && !(w->focusPolicy() & Qt::TabFocus));
+        return w;
+    };
+    QCOMPARE(nextTabStop(form->txt_MD5), static_cast<QWidget*>(form->txt_COMPAREMD5));
+    QCOMPARE(nextTabStop(form->txt_COMPAREMD5), static_cast<QWidget*>(form->cbo_LANG));
+    QCOMPARE(nextTabStop(form->cbo_LANG), static_cast<QWidget*>(form->cb_STAYONTOP));
 }
 
 namespace {

@@ -7,10 +7,17 @@
 
 TApplication* Application = nullptr;
 
+// The pictures live in a static library: their resources must be pulled in by name.
+static void InitResources()
+{
+    Q_INIT_RESOURCE(quarvel);
+}
+
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     Application = this;
+    InitResources();
 }
 
 void TApplication::SetTitle(const QString& title)
