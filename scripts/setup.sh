@@ -7,7 +7,7 @@ PACKAGES=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libbenchmark-dev libssl-dev
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils xclip imagemagick
   fonts-liberation2 fonts-dejavu-core
   xdg-utils poppler-utils
 )

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# cmake --install into a prefix with blanks and umlauts: the program folder
+# holds the program and its manual, the menu entry names the installed program,
+# and the installed program starts, opens its manual through the desktop and
+# keeps its settings beside itself.
+source "${QUARVEL_E2E_LIB:-$(dirname "$0")/lib.sh}"
+
+BUILD=$(dirname "$QUARVEL_BIN")
+PREFIX="$WORK/Mein Präfix Ü"
+cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 \
+  || { cat "$WORK/install.log" >&2; fail "cmake --install failed"; }
+
+APP_DIR="$PREFIX/opt/quarvel"
+[[ -x "$APP_DIR/quarvel" ]] || fail "no program in $APP_DIR"
+[[ -s "$APP_DIR/Handbuch_QRVL.pdf" ]] || fail "no manual beside the program"
+[[ -s "$PREFIX/share/icons/hicolor/48x48/apps/quarvel.png" ]] || fail "no icon"
+[[ $(readlink -f "$PREFIX/bin/quarvel") == "$(readlink -f "$APP_DIR/quarvel")" ]] \
+  || fail "bin/quarvel does not lead to the program"
+
+ENTRY="$PREFIX/share/applications/quarvel.desktop"
+[[ -s "$ENTRY" ]] || fail "no desktop entry"
+grep -qx 'Type=Application' "$ENTRY" || fail "the entry is no application"
+grep -qx 'Icon=quarvel' "$ENTRY" || fail "the entry names no icon"
+exec_line=$(grep '^Exec=' "$ENTRY")
+[[ "$exec_line" == "Exec=\"$APP_DIR/quarvel\"" ]] || fail "wrong $exec_line"
+
+# A stand-in for xdg-open records what the program hands to the desktop.
+mkdir -p "$WORK/bin"
+cat >"$WORK/bin/xdg-open" <<SH
+#!/bin/sh
+printf '%s\n' "\$1" >>"$WORK/opened"
+SH
+chmod +x "$WORK/bin/xdg-open"
+export PATH="$WORK/bin:$PATH"
+
+start_xvfb
+start_app
+read -r WX WY < <(window_pos)
+click_at $((WX + 4 + 325 + 27)) $((WY + 213 + 1 + 27))   # cmd_HELP
+wait_for 10 test -s "$WORK/opened" || fail "the manual was not handed to the desktop"
+opened=$(head -n 1 "$WORK/opened")
+opened_path=$(python3 -c 'import sys, urllib.parse as u; s = sys.argv[1]; print(u.unquote(u.urlparse(s).path) if s.startswith("file:") else s)' "$opened")
+[[ "$opened_path" == "$APP_DIR/Handbuch_QRVL.pdf" ]] || fail "opened $opened"
+
+click_at $((WX + 4 + 435 + 27)) $((WY + 213 + 1 + 27))   # cmd_EXIT
+expect_exit_0
+[[ -s "$APP_DIR/qrvl.ini" ]] || fail "no settings beside the installed program"
+echo "e2e_install: passed"
