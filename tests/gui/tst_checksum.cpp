@@ -34,6 +34,7 @@ private slots:
     void germanBoxes();
     void sizeTexts_data();
     void sizeTexts();
+    void sizeOverTwoGiB();
     void dialogCancelChangesNothing();
     void dialogStartsInFolderOfCurrentFile();
     void realDialogReturnsTypedName();
@@ -294,6 +295,22 @@ void TestChecksum::sizeTexts()
     drop(form, {QUrl::fromLocalFile(file)});
     QTRY_COMPARE(form->lbl_FILESIZE2->caption(), fromDrop);
     QTRY_COMPARE(form->txt_MD5->text(), md5Of(data));
+}
+
+void TestChecksum::sizeOverTwoGiB()
+{
+    // A sparse file of 3 GiB: the size reads as 64 bits, never negative; the
+    // checksum is that of GNU md5sum over 3 GiB of zeros.
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    QFile file(f.path(QStringLiteral("sparse.img")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (!file.resize(qint64(3) << 30))
+        QSKIP("the file system cannot hold a sparse 3 GiB file");
+    file.close();
+    openThroughDialog(form, file.fileName());
+    QCOMPARE(form->lbl_FILESIZE2->caption(), QStringLiteral("3145728 KB"));
+    QCOMPARE(form->txt_MD5->text(), QStringLiteral("c698c87fb53058d493492b61f4c74189"));
 }
 
 void TestChecksum::dialogCancelChangesNothing()
