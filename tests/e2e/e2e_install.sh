@@ -5,6 +5,10 @@
 # keeps its settings beside itself.
 source "${QUARVEL_E2E_LIB:-$(dirname "$0")/lib.sh}"
 
+# The X server first: it resets after its first client, which must be over
+# before the program connects.
+start_xvfb
+
 BUILD=$(dirname "$QUARVEL_BIN")
 PREFIX="$WORK/Mein Präfix Ü"
 cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 \
@@ -33,7 +37,6 @@ SH
 chmod +x "$WORK/bin/xdg-open"
 export PATH="$WORK/bin:$PATH"
 
-start_xvfb
 start_app
 read -r WX WY < <(window_pos)
 click_at $((WX + 4 + 325 + 27)) $((WY + 213 + 1 + 27))   # cmd_HELP

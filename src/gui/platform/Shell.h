@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Hands a document or an address to the desktop, which opens it with the
+// program the user has chosen for that kind. Tests answer through a handler
+// so that nothing is ever started.
+class Shell final
+{
+public:
+    // True when the desktop took the target. A local file that does not exist
+    // (or is no readable file) fails before the desktop is asked.
+    static bool Open(const QString& target);
+
+    // Test seam: while set, the handler gets the target as passed to Open()
+    // and answers in the desktop's place. An empty function restores the desktop.
+    static void setTestHandler(std::function<bool(const QString&)> handler);
+
+private:
+    Shell() = delete;
+};
