@@ -329,10 +329,9 @@ TEST(Md5Engine, BitCountCarriesIntoTheHighWord)
     MD5Update(context, Bytes(tail), static_cast<std::uint32_t>(tail.size()));
     EXPECT_EQ(context.Count[0], 12345u * 8);
     EXPECT_EQ(context.Count[1], 1u);
-    const TMD5Digest digest = Finish(context);
 #if QUARVEL_HAVE_OPENSSL
     reference.update(tail.data(), tail.size());
-    EXPECT_EQ(MD5DigestToStr(digest), MD5DigestToStr(reference.final()));
+    EXPECT_EQ(MD5DigestToStr(Finish(context)), MD5DigestToStr(reference.final()));
 #endif
 }
 
