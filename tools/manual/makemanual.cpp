@@ -124,8 +124,6 @@ void WritePdf(const QString& html, const Pictures& pictures, const QString& outp
 
 int main(int argc, char** argv)
 {
-    // The pictures are resources of the static GUI library.
-    Q_INIT_RESOURCE(quarvel);
     TApplication app(argc, argv);
     app.SetTitle(QStringLiteral("Quarvel"));
     const QStringList args = app.arguments();
