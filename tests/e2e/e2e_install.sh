@@ -42,7 +42,9 @@ read -r WX WY < <(window_pos)
 click_at $((WX + 4 + 325 + 27)) $((WY + 213 + 1 + 27))   # cmd_HELP
 wait_for 10 test -s "$WORK/opened" || fail "the manual was not handed to the desktop"
 opened=$(head -n 1 "$WORK/opened")
-opened_path=$(python3 -c 'import sys, urllib.parse as u; s = sys.argv[1]; print(u.unquote(u.urlparse(s).path) if s.startswith("file:") else s)' "$opened")
+# A file: URL back to a path: drop the scheme, undo the %XX escapes.
+opened_path=${opened#file://}
+opened_path=$(printf '%b' "${opened_path//%/\\x}")
 [[ "$opened_path" == "$APP_DIR/Handbuch_QRVL.pdf" ]] || fail "opened $opened"
 
 click_at $((WX + 4 + 435 + 27)) $((WY + 213 + 1 + 27))   # cmd_EXIT
