@@ -60,10 +60,12 @@ void Encode(std::uint8_t* output, const std::uint32_t* input, std::size_t len)
 
 // The auxiliary functions, written so that as little as possible waits for b,
 // the register the previous step has just produced. G adds its two disjoint
-// halves instead of or-ing them: the half without b is summed into a early,
-// which shortens the dependency chain of round 2 by one operation.
+// halves instead of or-ing them: the half without b (c and not d, written
+// without an and-not) is summed into a early, which shortens the dependency
+// chain of round 2 by one operation; the plain xor form measured up to 10%
+// slower than OpenSSL's assembly here.
 #define MD5_F(b, c, d) ((d) ^ ((b) & ((c) ^ (d))))
-#define MD5_G_EARLY(c, d) (~(d) & (c))
+#define MD5_G_EARLY(c, d) ((c) ^ ((c) & (d)))
 #define MD5_G_LATE(b, d) ((d) & (b))
 #define MD5_H(b, c, d) ((b) ^ ((c) ^ (d)))
 #define MD5_I(b, c, d) ((c) ^ ((b) | ~(d)))
