@@ -14,9 +14,22 @@
 namespace {
 const char* const section = "Settings";
 
+// TIniFile takes the file system's own bytes on POSIX systems and UTF-8 on Windows.
 std::string SettingsPath()
 {
-    return QFile::encodeName(AppDir + QStringLiteral("qrvl.ini")).toStdString();
+    const QString path = AppDir + QStringLiteral("qrvl.ini");
+#ifdef Q_OS_WIN
+    return path.toUtf8().toStdString();
+#else
+    return QFile::encodeName(path).toStdString();
+#endif
+}
+
+// Without any display (none attached yet) the defaults are worked out against an empty one.
+QSize PrimaryScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(0, 0);
 }
 } // namespace
 
@@ -24,7 +37,7 @@ void Tfrm_MAIN::ReadSettings()
 {
     TIniFile ini(SettingsPath());
     ini.UpdateFile();
-    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const QSize screen = PrimaryScreenSize();
     // The signed difference halved towards zero centres the window.
     const int top = ini.ReadInteger(section, "Top", (screen.height() - height()) / 2);
     const int left = ini.ReadInteger(section, "Left", (screen.width() - width()) / 2);
