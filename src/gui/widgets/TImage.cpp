@@ -121,22 +121,15 @@ void TImage::resizeEvent(QResizeEvent*)
 void TImage::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton) {
-        m_leftPressed = true;
-    }
+    m_click.press(event);
     emit mouseDown(event->button());
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() != Qt::LeftButton || !m_leftPressed) {
-        return;
-    }
-    m_leftPressed = false;
-    if (rect().contains(event->position().toPoint())) {
+    if (m_click.release(event, rect()))
         emit clicked();
-    }
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* event)

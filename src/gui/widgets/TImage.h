@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TClickTracker.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -56,5 +58,5 @@ private:
     bool m_transparent = false;
     bool m_proportional = false;
     bool m_autoSize = false;
-    bool m_leftPressed = false;
+    TClickTracker m_click;
 };

@@ -115,22 +115,15 @@ void TLabel::changeEvent(QEvent* event)
 void TLabel::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton) {
-        m_leftPressed = true;
-    }
+    m_click.press(event);
     emit mouseDown(event->button());
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() != Qt::LeftButton || !m_leftPressed) {
-        return;
-    }
-    m_leftPressed = false;
-    if (rect().contains(event->position().toPoint())) {
+    if (m_click.release(event, rect()))
         emit clicked();
-    }
 }
 
 void TLabel::mouseMoveEvent(QMouseEvent* event)

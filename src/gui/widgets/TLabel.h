@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TClickTracker.h"
+
 #include <QColor>
 #include <QLabel>
 
@@ -52,5 +54,5 @@ private:
     QColor m_color;
     bool m_transparent = false;
     bool m_autoSize = false;
-    bool m_leftPressed = false;
+    TClickTracker m_click;
 };

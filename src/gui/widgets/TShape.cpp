@@ -150,21 +150,14 @@ void TShape::paintRoundRect(QPainter& painter) const
 void TShape::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton) {
-        m_leftPressed = true;
-    }
+    m_click.press(event);
 }
 
 void TShape::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() != Qt::LeftButton || !m_leftPressed) {
-        return;
-    }
-    m_leftPressed = false;
-    if (rect().contains(event->position().toPoint())) {
+    if (m_click.release(event, rect()))
         emit clicked();
-    }
 }
 
 void TShape::mouseMoveEvent(QMouseEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TClickTracker.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -51,5 +53,5 @@ private:
     TPenStyle m_penStyle = TPenStyle::Solid;
     QColor m_brushColor{Qt::white};
     bool m_brushClear = false;
-    bool m_leftPressed = false;
+    TClickTracker m_click;
 };
