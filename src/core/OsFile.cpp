@@ -60,8 +60,150 @@ OsFile::~OsFile()
 #ifdef _WIN32
 
 // Windows: CreateFileA with share mode 0 gives the exclusive access that the
-// lock gives on POSIX systems.
-#error "OsFile has no Windows implementation yet"
+// lock gives on POSIX systems. Paths are 8-bit strings in the ANSI code page.
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+namespace
+{
+
+std::string SystemText(DWORD error)
+{
+    char* buffer = nullptr;
+    const DWORD length = ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                              | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                          nullptr, error, 0, reinterpret_cast<LPSTR>(&buffer), 0, nullptr);
+    std::string text = length > 0 && buffer ? std::string(buffer, length) : std::string();
+    ::LocalFree(buffer);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
+        text.pop_back();
+    return text.empty() ? "Windows error " + std::to_string(error) : text;
+}
+
+HANDLE Native(std::intptr_t handle)
+{
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+// Moves the file pointer; false when Windows refuses (a negative position).
+bool MoveTo(HANDLE file, std::int64_t offset, DWORD from, std::int64_t& position)
+{
+    LARGE_INTEGER distance;
+    distance.QuadPart = offset;
+    LARGE_INTEGER reached;
+    if (!::SetFilePointerEx(file, distance, &reached, from))
+        return false;
+    position = reached.QuadPart;
+    return true;
+}
+
+bool TruncateAt(HANDLE file, std::int64_t size)
+{
+    // SetEndOfFile cuts at the file pointer: go there and come back.
+    std::int64_t current = 0;
+    std::int64_t ignored = 0;
+    if (!MoveTo(file, 0, FILE_CURRENT, current) || !MoveTo(file, size, FILE_BEGIN, ignored))
+        return false;
+    const bool cut = ::SetEndOfFile(file) != 0;
+    return MoveTo(file, current, FILE_BEGIN, ignored) && cut;
+}
+
+} // namespace
+
+OsFile OsFile::open(const std::string& path, Mode mode)
+{
+    const DWORD access = mode == Mode::ReadExisting ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+    const DWORD disposition = mode == Mode::ReadWriteCreate ? OPEN_ALWAYS : OPEN_EXISTING;
+    // Share mode 0: no other handle may be open on the file, and none can be
+    // opened while this one is.
+    const HANDLE handle = ::CreateFileA(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
+                                        nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
+            ThrowOpenError(path, InUseText);
+        ThrowOpenError(path, SystemText(error));
+    }
+    OsFile file(reinterpret_cast<Handle>(handle), path); // closes the handle on every failure below
+
+    // A pipe, console or other device could block or never end.
+    if (::GetFileType(handle) != FILE_TYPE_DISK)
+        ThrowOpenError(path, "Not a regular file");
+
+    // Emptied only now that the file is ours alone: OPEN_ALWAYS rather than
+    // CREATE_ALWAYS keeps the attributes of an existing file.
+    if (mode == Mode::ReadWriteCreate && !TruncateAt(handle, 0))
+        ThrowOpenError(path, SystemText(::GetLastError()));
+    return file;
+}
+
+std::int64_t OsFile::size() const
+{
+    LARGE_INTEGER size;
+    if (!::GetFileSizeEx(Native(m_handle), &size))
+        ThrowReadError(m_path, SystemText(::GetLastError()));
+    return size.QuadPart;
+}
+
+std::int64_t OsFile::seek(std::int64_t offset)
+{
+    std::int64_t position = 0;
+    if (!MoveTo(Native(m_handle), offset, FILE_BEGIN, position))
+        ThrowReadError(m_path, SystemText(::GetLastError()));
+    return position;
+}
+
+std::int64_t OsFile::seekEnd()
+{
+    std::int64_t position = 0;
+    if (!MoveTo(Native(m_handle), 0, FILE_END, position))
+        ThrowReadError(m_path, SystemText(::GetLastError()));
+    return position;
+}
+
+std::int64_t OsFile::read(void* buffer, std::int64_t count)
+{
+    if (count < 0)
+        ThrowReadError(m_path, SystemText(ERROR_INVALID_PARAMETER));
+    // ReadFile takes a 32-bit count.
+    const auto chunk = static_cast<DWORD>(std::min<std::int64_t>(count, std::int64_t(1) << 30));
+    DWORD n = 0;
+    if (!::ReadFile(Native(m_handle), buffer, chunk, &n, nullptr))
+        ThrowReadError(m_path, SystemText(::GetLastError()));
+    return n;
+}
+
+bool OsFile::writeAll(const void* data, std::size_t count)
+{
+    const char* bytes = static_cast<const char*>(data);
+    while (count > 0) {
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(count, std::size_t(1) << 30));
+        DWORD n = 0;
+        if (!::WriteFile(Native(m_handle), bytes, chunk, &n, nullptr) || n == 0)
+            return false;
+        bytes += n;
+        count -= n;
+    }
+    return true;
+}
+
+bool OsFile::truncate(std::int64_t size)
+{
+    return TruncateAt(Native(m_handle), size);
+}
+
+bool OsFile::close()
+{
+    if (m_handle == InvalidHandle)
+        return true;
+    return ::CloseHandle(Native(std::exchange(m_handle, InvalidHandle))) != 0;
+}
 
 #else
 
