@@ -8,6 +8,16 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 namespace {
 
 constexpr std::size_t CutChars = 4;
@@ -41,9 +51,15 @@ void CutTrailingChars(std::string& text, std::size_t count)
 
 bool IsRegularFile(const std::string& fileName)
 {
+#ifdef _WIN32
+    // The name is in the ANSI code page, as CreateFileA takes it.
+    const DWORD attributes = ::GetFileAttributesA(fileName.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+#else
     std::error_code ec;
     const std::filesystem::path p(std::u8string(fileName.begin(), fileName.end()));
     return std::filesystem::is_regular_file(p, ec);
+#endif
 }
 
 #ifndef _WIN32

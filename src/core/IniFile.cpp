@@ -19,6 +19,13 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -311,12 +318,17 @@ void SetValue(std::string& text, const std::string& section, const std::string& 
 // ---------------------------------------------------------------------------
 // Files
 
-fs::path ToPath(const std::string& utf8)
+fs::path ToPath(const std::string& name)
 {
 #ifdef _WIN32
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+    // The name is in the ANSI code page, as the profile functions take it.
+    const int size = static_cast<int>(name.size());
+    const int length = ::MultiByteToWideChar(CP_ACP, 0, name.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, name.data(), size, wide.data(), length);
+    return fs::path(wide);
 #else
-    return fs::path(utf8);
+    return fs::path(name);
 #endif
 }
 

@@ -1,0 +1,390 @@
+// Behaviour that only the Windows build can show: file sharing through
+// CreateFileA, device names, file attributes, 64-bit sizes in a 32-bit
+// process, names in the ANSI code page and the compiled resource script.
+#ifdef _WIN32
+
+#include "ChecksumFile.h"
+#include "Exception.h"
+#include "FileSizeText.h"
+#include "IniFile.h"
+#include "Md5.h"
+#include "OsFile.h"
+#include "Stream.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#include <winioctl.h>
+
+namespace
+{
+
+const std::string InUseText = "The file is in use by another program";
+const std::string SumLine = "900150983cd24fb0d6963f7d28e17f72  setup.exe";
+
+// A handle of "another program": sharing is checked per handle, so one in
+// this process counts the same.
+class ForeignHandle final
+{
+public:
+    ForeignHandle(const std::string& path, DWORD access, DWORD share)
+        : m_handle(::CreateFileA(path.c_str(), access, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                 nullptr))
+        , m_error(m_handle == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS)
+    {
+    }
+    ~ForeignHandle()
+    {
+        if (IsOpen())
+            ::CloseHandle(m_handle);
+    }
+    ForeignHandle(const ForeignHandle&) = delete;
+    ForeignHandle& operator=(const ForeignHandle&) = delete;
+
+    bool IsOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
+    DWORD Error() const { return m_error; }
+    HANDLE Get() const { return m_handle; }
+
+private:
+    HANDLE m_handle;
+    DWORD m_error;
+};
+
+// Deletes a whole folder tree given as an ANSI path.
+void RemoveTree(const std::string& folder)
+{
+    WIN32_FIND_DATAA entry;
+    const HANDLE find = ::FindFirstFileA((folder + "\\*").c_str(), &entry);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = entry.cFileName;
+            if (name == "." || name == "..")
+                continue;
+            const std::string path = folder + "\\" + name;
+            ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveTree(path);
+            else
+                ::DeleteFileA(path.c_str());
+        } while (::FindNextFileA(find, &entry));
+        ::FindClose(find);
+    }
+    ::RemoveDirectoryA(folder.c_str());
+}
+
+class WindowsFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char temp[MAX_PATH + 1] = {};
+        ASSERT_GT(::GetTempPathA(sizeof temp, temp), 0u);
+        std::random_device seed;
+        m_folder = std::string(temp) + "quarvel-win-" + std::to_string(seed());
+        ASSERT_TRUE(::CreateDirectoryA(m_folder.c_str(), nullptr)) << m_folder;
+    }
+    void TearDown() override { RemoveTree(m_folder); }
+
+    std::string Path(const std::string& name) const { return m_folder + "\\" + name; }
+
+    std::string Write(const std::string& name, const std::string& bytes) const
+    {
+        const std::string path = Path(name);
+        const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(file, INVALID_HANDLE_VALUE) << path;
+        DWORD written = 0;
+        EXPECT_TRUE(::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+        ::CloseHandle(file);
+        return path;
+    }
+
+    static std::string Read(const std::string& path)
+    {
+        const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return "<cannot open " + path + ">";
+        std::string bytes;
+        char buffer[4096];
+        DWORD n = 0;
+        while (::ReadFile(file, buffer, sizeof buffer, &n, nullptr) && n > 0)
+            bytes.append(buffer, n);
+        ::CloseHandle(file);
+        return bytes;
+    }
+
+    static void ExpectOpenError(const std::string& file, const std::string& reason,
+                                const std::function<void()>& action)
+    {
+        try {
+            action();
+            ADD_FAILURE() << "no EFOpenError for " << file;
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(e.Message(), "Cannot open file \"" + file + "\". " + reason);
+        }
+    }
+
+    std::string m_folder;
+};
+
+// Share mode 0: any other handle on the file, even one that only reads and
+// shares everything, keeps the digest, the size and the checksum file away.
+TEST_F(WindowsFileTest, FileOpenElsewhereIsNeitherReadNorWritten)
+{
+    struct Holder
+    {
+        const char* what;
+        DWORD access;
+        DWORD share;
+    };
+    const Holder holders[] = {
+        {"a reader sharing everything", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE},
+        {"a writer sharing nothing", GENERIC_READ | GENERIC_WRITE, 0},
+    };
+    const std::string oldSums = "d41d8cd98f00b204e9800998ecf8427e  empty\r\n";
+    for (const Holder& holder : holders) {
+        SCOPED_TRACE(holder.what);
+        const std::string file = Write("setup.exe", "abc");
+        const std::string sums = Write("setup.md5", oldSums);
+        {
+            const ForeignHandle heldFile(file, holder.access, holder.share);
+            const ForeignHandle heldSums(sums, holder.access, holder.share);
+            ASSERT_TRUE(heldFile.IsOpen() && heldSums.IsOpen());
+
+            ExpectOpenError(file, InUseText, [&] { TFileStream stream(file); });
+            ExpectOpenError(file, InUseText, [&] { MD5File(file); });
+            EXPECT_EQ(FileSizeTextOf(file, " Bytes"), "-");
+            EXPECT_FALSE(WriteToTextFile(sums, SumLine, true));
+            EXPECT_FALSE(WriteToTextFile(sums, SumLine, false)); // must not empty it either
+        }
+        EXPECT_EQ(Read(sums), oldSums);
+        EXPECT_EQ(MD5File(file), MD5String("abc"));
+        EXPECT_EQ(FileSizeTextOf(file, " Bytes"), "3 Bytes");
+        EXPECT_TRUE(WriteToTextFile(sums, SumLine, true));
+        EXPECT_EQ(Read(sums), oldSums + SumLine + "\r\n");
+    }
+}
+
+// While the library holds a file, no other program can open it at all.
+TEST_F(WindowsFileTest, NoOtherHandleWhileTheLibraryHoldsTheFile)
+{
+    const std::string file = Write("data.bin", "content");
+    const auto expectRefused = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const ForeignHandle reader(file, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+        EXPECT_FALSE(reader.IsOpen());
+        EXPECT_EQ(reader.Error(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    };
+    {
+        TFileStream stream(file);
+        char buffer[4];
+        ASSERT_EQ(stream.Read(buffer, sizeof buffer), 4);
+        expectRefused("a file stream");
+    }
+    for (const OsFile::Mode mode : {OsFile::Mode::ReadWriteExisting, OsFile::Mode::ReadWriteCreate}) {
+        OsFile held = OsFile::open(file, mode);
+        expectRefused(mode == OsFile::Mode::ReadWriteCreate ? "created" : "opened for writing");
+    }
+    const ForeignHandle afterwards(file, GENERIC_READ, 0);
+    EXPECT_TRUE(afterwards.IsOpen());
+}
+
+// Device names open as handles, but they are no files: hashing one could
+// block or never end, and writing a checksum line into one is no save.
+TEST_F(WindowsFileTest, DeviceNamesAreRefused)
+{
+    const std::string devices[] = {"NUL", Path("NUL")};
+    for (const std::string& device : devices) {
+        SCOPED_TRACE(device);
+        ExpectOpenError(device, "Not a regular file", [&] { MD5File(device); });
+        EXPECT_EQ(FileSizeTextOf(device, " Byte"), "-");
+        EXPECT_FALSE(WriteToTextFile(device, SumLine, true));
+        EXPECT_FALSE(WriteToTextFile(device, SumLine, false));
+    }
+}
+
+// Replacing a checksum file empties it in place: a hidden file stays hidden
+// (CREATE_ALWAYS would refuse it).
+TEST_F(WindowsFileTest, HiddenChecksumFileIsReplacedAndStaysHidden)
+{
+    const std::string hidden = Write("hidden.md5", "old line\r\n");
+    ASSERT_TRUE(::SetFileAttributesA(hidden.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    if (!(::GetFileAttributesA(hidden.c_str()) & FILE_ATTRIBUTE_HIDDEN))
+        GTEST_SKIP() << "this file system keeps no hidden attribute";
+    EXPECT_TRUE(WriteToTextFile(hidden, SumLine, false));
+    EXPECT_EQ(Read(hidden), SumLine + "\r\n");
+    EXPECT_TRUE(::GetFileAttributesA(hidden.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+
+}
+
+// A 32-bit process still sees sizes and positions beyond 4 GiB.
+TEST_F(WindowsFileTest, SizesBeyond32Bits)
+{
+    const std::int64_t size = (std::int64_t(1) << 32) + 4097;
+    const std::string file = Path("sparse.bin");
+    {
+        const HANDLE handle = ::CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                            FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+        DWORD ignored = 0;
+        ::DeviceIoControl(handle, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &ignored, nullptr);
+        LARGE_INTEGER end;
+        end.QuadPart = size;
+        const bool grown = ::SetFilePointerEx(handle, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(handle);
+        ::CloseHandle(handle);
+        if (!grown)
+            GTEST_SKIP() << "the file system refuses a file over 4 GiB";
+    }
+    EXPECT_EQ(FileSizeTextOf(file, " Bytes"), "4194308 KB");
+    {
+        TFileStream stream(file);
+        EXPECT_EQ(stream.Size(), size);
+        EXPECT_EQ(stream.Seek(size - 1), size - 1);
+        char last = 1;
+        EXPECT_EQ(stream.Read(&last, 1), 1);
+        EXPECT_EQ(last, 0);
+        EXPECT_EQ(stream.Position(), size);
+    }
+    // Appending lands at the real end, not at the end modulo 4 GiB.
+    ASSERT_TRUE(WriteToTextFile(file, SumLine, true));
+    TFileStream stream(file);
+    const std::int64_t grown = static_cast<std::int64_t>(SumLine.size()) + 2;
+    ASSERT_EQ(stream.Size(), size + grown);
+    stream.Seek(size);
+    std::string tail(static_cast<std::size_t>(grown), '\0');
+    EXPECT_EQ(stream.Read(tail.data(), grown), grown);
+    EXPECT_EQ(tail, SumLine + "\r\n");
+}
+
+// The library's strings are in the ANSI code page here: a German file name
+// written in code page 1252 must reach the same file everywhere.
+TEST_F(WindowsFileTest, NamesInTheAnsiCodePage)
+{
+    if (::GetACP() != 1252)
+        GTEST_SKIP() << "the ANSI code page is " << ::GetACP() << ", not 1252";
+    const std::string folder = Path("Pr\xFC" "fer");
+    ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
+    const std::string file = folder + "\\Gr\xF6\xDF" "e.exe";
+    {
+        const HANDLE handle = ::CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                            FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        ::WriteFile(handle, "abc", 3, &written, nullptr);
+        ::CloseHandle(handle);
+    }
+    EXPECT_EQ(MD5File(file), MD5String("abc"));
+    EXPECT_EQ(FileSizeTextOf(file, " Byte"), "3 Byte");
+
+    const std::string sums = ChecksumFileName(file);
+    EXPECT_EQ(sums, folder + "\\Gr\xF6\xDF" "e.md5");
+    const std::string line = ChecksumFileLine("900150983cd24fb0d6963f7d28e17f72", file);
+    EXPECT_EQ(line, "900150983cd24fb0d6963f7d28e17f72  Gr\xF6\xDF" "e.exe");
+    EXPECT_TRUE(WriteToTextFile(sums, line, true));
+    EXPECT_TRUE(WriteToTextFile(sums, line, true));
+    EXPECT_EQ(Read(sums), line + "\r\n" + line + "\r\n");
+
+    const std::string iniPath = folder + "\\qrvl.ini";
+    {
+        TIniFile ini(iniPath);
+        EXPECT_EQ(ini.ReadInteger("Settings", "Top", 247), 247);
+        ini.WriteInteger("Settings", "Top", -500);
+        EXPECT_EQ(ini.ReadInteger("Settings", "Top", 247), -500);
+    }
+    EXPECT_EQ(Read(iniPath), "[Settings]\r\nTop=-500\r\n");
+}
+
+// ---------------------------------------------------------------------------
+// The resource script, compiled with windres and linked into this program.
+
+std::string ModuleFileName()
+{
+    char name[MAX_PATH + 1] = {};
+    const DWORD length = ::GetModuleFileNameA(nullptr, name, sizeof name);
+    return std::string(name, length);
+}
+
+TEST(WindowsResources, VersionBlockMatchesTheProjectVersion)
+{
+    const std::string module = ModuleFileName();
+    DWORD ignored = 0;
+    const DWORD size = ::GetFileVersionInfoSizeA(module.c_str(), &ignored);
+    ASSERT_GT(size, 0u) << "no version block in " << module;
+    std::vector<char> block(size);
+    ASSERT_TRUE(::GetFileVersionInfoA(module.c_str(), 0, size, block.data()));
+
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT fixedLength = 0;
+    ASSERT_TRUE(::VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &fixedLength));
+    ASSERT_GE(fixedLength, sizeof(VS_FIXEDFILEINFO));
+    const DWORD high = MAKELONG(QUARVEL_VERSION_MINOR, QUARVEL_VERSION_MAJOR);
+    const DWORD low = MAKELONG(QUARVEL_VERSION_TWEAK, QUARVEL_VERSION_PATCH);
+    EXPECT_EQ(fixed->dwFileVersionMS, high);
+    EXPECT_EQ(fixed->dwFileVersionLS, low);
+    EXPECT_EQ(fixed->dwProductVersionMS, high);
+    EXPECT_EQ(fixed->dwProductVersionLS, low);
+
+    const auto text = [&](const std::string& name) -> std::string {
+        char* value = nullptr;
+        UINT length = 0;
+        const std::string query = "\\StringFileInfo\\040704E4\\" + name;
+        if (!::VerQueryValueA(block.data(), query.c_str(), reinterpret_cast<void**>(&value), &length) || !value)
+            return "<missing " + name + ">";
+        return std::string(value, std::strlen(value));
+    };
+    const std::string version = std::to_string(QUARVEL_VERSION_MAJOR) + "." + std::to_string(QUARVEL_VERSION_MINOR)
+                                + "." + std::to_string(QUARVEL_VERSION_PATCH) + "."
+                                + std::to_string(QUARVEL_VERSION_TWEAK);
+    EXPECT_EQ(text("FileVersion"), version);
+    EXPECT_EQ(text("ProductName"), "Quarvel");
+    // Code page 1252 survives the compilation.
+    EXPECT_EQ(text("FileDescription"), "Erstellt und verifiziert MD5-Pr\xFC" "fsummen.");
+}
+
+// MAINICON is an icon group whose every image is in the program.
+TEST(WindowsResources, MainIconWithAllItsImages)
+{
+    const HMODULE self = ::GetModuleHandleA(nullptr);
+    const HRSRC group = ::FindResourceA(self, "MAINICON", MAKEINTRESOURCEA(14)); // RT_GROUP_ICON
+    ASSERT_NE(group, nullptr);
+    const auto* bytes = static_cast<const unsigned char*>(::LockResource(::LoadResource(self, group)));
+    const DWORD size = ::SizeofResource(self, group);
+    ASSERT_NE(bytes, nullptr);
+    ASSERT_GE(size, 6u);
+
+    // Icon directory: reserved, type 1, count; then 14-byte entries whose
+    // last two bytes are the image's resource id.
+    const auto word = [&](DWORD at) { return static_cast<unsigned>(bytes[at] | (bytes[at + 1] << 8)); };
+    EXPECT_EQ(word(2), 1u);
+    const unsigned count = word(4);
+    ASSERT_GT(count, 0u);
+    ASSERT_GE(size, 6 + 14 * count);
+    for (unsigned i = 0; i < count; ++i) {
+        const DWORD entry = 6 + 14 * i;
+        const unsigned id = word(entry + 12);
+        SCOPED_TRACE("image " + std::to_string(id));
+        const HRSRC image = ::FindResourceA(self, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(3)); // RT_ICON
+        ASSERT_NE(image, nullptr);
+        const DWORD declared = bytes[entry + 8] | (bytes[entry + 9] << 8) | (bytes[entry + 10] << 16)
+                               | (static_cast<DWORD>(bytes[entry + 11]) << 24);
+        EXPECT_EQ(::SizeofResource(self, image), declared);
+    }
+}
+
+} // namespace
+
+#endif // _WIN32
