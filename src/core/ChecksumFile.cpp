@@ -33,9 +33,24 @@ std::size_t NameStart(const std::string& path)
     return p == std::string::npos ? 0 : p + 1;
 }
 
+// Windows strings are in the ANSI code page: every byte is a character there.
 bool IsContinuationByte(char c)
 {
+#ifdef _WIN32
+    (void)c;
+    return false;
+#else
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+#endif
+}
+
+std::size_t CharCount(const std::string& text)
+{
+#ifdef _WIN32
+    return text.size();
+#else
+    return Utf8Length(text);
+#endif
 }
 
 // Drops the last `count` characters (not bytes) of text.
@@ -91,7 +106,7 @@ std::string ChecksumFileName(const std::string& path)
     const std::string name = path.substr(NameStart(path));
     std::string base = path;
     // Cutting may never reach the delimiter: the checksum file stays in the file's folder.
-    if (Utf8Length(name) > CutChars)
+    if (CharCount(name) > CutChars)
         CutTrailingChars(base, CutChars);
     return base + ".md5";
 }

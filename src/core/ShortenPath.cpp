@@ -17,7 +17,13 @@ namespace {
 
 bool Fits(const std::string& text, int maxLen) noexcept
 {
-    return maxLen >= 0 && Utf8Length(text) <= static_cast<std::size_t>(maxLen);
+#ifdef _WIN32
+    // Windows strings are in the ANSI code page: every byte is a character there.
+    const std::size_t length = text.size();
+#else
+    const std::size_t length = Utf8Length(text);
+#endif
+    return maxLen >= 0 && length <= static_cast<std::size_t>(maxLen);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "IniFile.h"
 #include "Md5.h"
 #include "OsFile.h"
+#include "ShortenPath.h"
 #include "Stream.h"
 
 #include <gtest/gtest.h>
@@ -306,6 +307,18 @@ TEST_F(WindowsFileTest, NamesInTheAnsiCodePage)
         EXPECT_EQ(ini.ReadInteger("Settings", "Top", 247), -500);
     }
     EXPECT_EQ(Read(iniPath), "[Settings]\r\nTop=-500\r\n");
+}
+
+// Characters of the ANSI code page are one byte each, also those that would
+// be UTF-8 continuation bytes (0x80 to 0xBF: "\xB0" is the degree sign).
+TEST(WindowsAnsiText, EveryByteIsOneCharacter)
+{
+    EXPECT_EQ(ChecksumFileName("C:\\Daten\\Messung 20\xB0"), "C:\\Daten\\Messung.md5");
+    EXPECT_EQ(ChecksumFileName("C:\\Daten\\\xA7\xB2\xB3\xB9x"), "C:\\Daten\\\xA7.md5");
+    // 29 characters: over the limit, so the folder goes.
+    EXPECT_EQ(ShortenPath("C:\\Daten\\\xA7\xA7\xA7\xA7\xA7\xA7\xA7\xA7\\Bericht.txt", 24),
+              "C:\\Daten\\...\\Bericht.txt");
+    EXPECT_EQ(ShortenPath("C:\\\xB0\xB0\xB0\\a.txt", 11), "a.txt");
 }
 
 // ---------------------------------------------------------------------------
