@@ -381,6 +381,8 @@ void TestChecksum::drops_data()
     QTest::newRow("three: the first") << QStringList{"b.txt", "a.txt", "c.txt"} << "b.txt";
     QTest::newRow("spaces and umlauts") << QStringList{"Größe und Maß.txt"} << "Größe und Maß.txt";
     QTest::newRow("leading dash") << QStringList{"-rf"} << "-rf";
+    const QString deep = QString(200, QLatin1Char('d')) + QLatin1Char('/') + QString(120, QLatin1Char('f'));
+    QTest::newRow("path over 300 characters") << QStringList{deep} << deep;
 }
 
 void TestChecksum::drops()
@@ -390,8 +392,10 @@ void TestChecksum::drops()
     MainWindowFixture f;
     Tfrm_MAIN* form = f.form.get();
     QList<QUrl> urls;
-    for (const QString& name : names)
+    for (const QString& name : names) {
+        QDir().mkpath(QFileInfo(f.path(name)).path());
         urls << QUrl::fromLocalFile(writeFile(f.path(name), name.toUtf8()));
+    }
     drop(form, urls);
     QTRY_COMPARE(form->txt_MD5->text(), md5Of(taken.toUtf8()));
     QCOMPARE(CurrentFile, QDir::toNativeSeparators(f.path(taken)));
