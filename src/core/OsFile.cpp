@@ -62,13 +62,7 @@ OsFile::~OsFile()
 // Windows: CreateFileA with share mode 0 gives the exclusive access that the
 // lock gives on POSIX systems. Paths are 8-bit strings in the ANSI code page.
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "WinApi.h"
 
 namespace
 {
