@@ -14,15 +14,11 @@
 namespace {
 const char* const section = "Settings";
 
-// TIniFile takes the file system's own bytes on POSIX systems and UTF-8 on Windows.
+// The window-free code takes paths in the system's 8-bit encoding: the file
+// system's bytes on POSIX systems, the ANSI code page on Windows.
 std::string SettingsPath()
 {
-    const QString path = AppDir + QStringLiteral("qrvl.ini");
-#ifdef Q_OS_WIN
-    return path.toUtf8().toStdString();
-#else
-    return QFile::encodeName(path).toStdString();
-#endif
+    return QFile::encodeName(AppDir + QStringLiteral("qrvl.ini")).toStdString();
 }
 
 // Without any display (none attached yet) the defaults are worked out against an empty one.
