@@ -126,7 +126,7 @@ void Tfrm_MAIN::cmd_OPENClick()
     if (!OpenDialog1->Execute(this))
         return;
     const QString chosen = QDir::toNativeSeparators(OpenDialog1->FileName);
-    lbl_FILE->setCaption(QString::fromStdString(ShortenPath(chosen.toStdString(), 35)));
+    lbl_FILE->setCaption(FromStd(ShortenPath(ToStd(chosen), 35)));
     lbl_FILESIZE2->setCaption(QString::fromStdString(FileSizeTextOf(ToStd(chosen), " Bytes")));
     CurrentFile = chosen;
     GetMD5();
@@ -151,7 +151,7 @@ void Tfrm_MAIN::WMDropFiles(QDropEvent* event)
     // Finish the drop first, so the program the file came from is not held up
     // while the checksum is computed.
     QMetaObject::invokeMethod(this, [this, name] {
-        lbl_FILE->setCaption(QString::fromStdString(ShortenPath(name.toStdString(), 32)));
+        lbl_FILE->setCaption(FromStd(ShortenPath(ToStd(name), 32)));
         lbl_FILESIZE2->setCaption(QString::fromStdString(FileSizeTextOf(ToStd(name), " Byte")));
         CurrentFile = name;
         GetMD5();
@@ -166,7 +166,7 @@ void Tfrm_MAIN::cmd_SAVEClick()
     const std::string target = ChecksumFileName(file);
     const std::string line = ChecksumFileLine(txt_MD5->text().toStdString(), file);
     if (WriteToTextFile(target, line, true)) {
-        const QString shown = QString::fromStdString(ShortenPath(FromStd(target).toStdString(), 50));
+        const QString shown = FromStd(ShortenPath(target, 50));
         ShowMessage(msgFileCreated, msgFinished, MessageBox::IconInformation, QLatin1Char('\n') + shown);
     } else {
         ShowMessage(msgFileNotCreated, msgError, MessageBox::IconWarning);
