@@ -116,6 +116,8 @@ private slots:
     void manualBesideProgram();
     void shellLocalFiles_data();
     void shellLocalFiles();
+    void desktopAnswers_data();
+    void desktopAnswers();
     void centredOverMainWindow_data();
     void centredOverMainWindow();
     void freshWindowForEveryOpening();
@@ -470,6 +472,41 @@ void TestInfo::shellLocalFiles()
 
     QCOMPARE(Shell::Open(target), opened);
     QCOMPARE(shell.targets, asked ? QStringList{target} : QStringList{});
+}
+
+void TestInfo::desktopAnswers_data()
+{
+    // What a stand-in xdg-open does, and whether Quarvel then counts the
+    // target as opened.
+    QTest::addColumn<QString>("script"); // empty = no xdg-open at all
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("handed over") << "exit 0" << true;
+    QTest::newRow("no program for it") << "exit 3" << false;
+    QTest::newRow("xdg-open missing") << QString() << false;
+    QTest::newRow("viewer keeps it waiting") << "exec /bin/sleep 10" << true;
+}
+
+void TestInfo::desktopAnswers()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    QFETCH(QString, script);
+    QFETCH(bool, opened);
+    QTemporaryDir bin;
+    if (!script.isEmpty()) {
+        QFile xdg(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(xdg.open(QIODevice::WriteOnly));
+        xdg.write("#!/bin/sh\n" + script.toUtf8() + "\n");
+        xdg.close();
+        xdg.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit());
+    const bool result = Shell::Open(QStringLiteral("mailto:someone@example.org?subject=Quarvel 1.2"));
+    qputenv("PATH", oldPath);
+    QCOMPARE(result, opened);
+#else
+    QSKIP("the desktop is asked through xdg-open only on Linux");
+#endif
 }
 
 void TestInfo::centredOverMainWindow_data()

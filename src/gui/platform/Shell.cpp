@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <optional>
@@ -22,6 +24,29 @@ std::optional<QString> LocalPath(const QString& target)
         return target;
     return std::nullopt;
 }
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// xdg-open hands the target over and ends at once on the usual desktops, with
+// a non-zero code when nothing can open it; one that waits for the viewer is
+// taken as having opened it after a short while, and left running.
+bool OpenWithXdg(const QUrl& url)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (program.isEmpty())
+        return false;
+    auto* process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->start(program, {QString::fromUtf8(url.toEncoded())});
+    if (!process->waitForStarted(5000)) {
+        delete process;
+        return false;
+    }
+    if (!process->waitForFinished(3000))
+        return true;
+    return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+}
+#endif
 } // namespace
 
 bool Shell::Open(const QString& target)
@@ -39,10 +64,11 @@ bool Shell::Open(const QString& target)
     }
     if (g_testHandler)
         return g_testHandler(target);
-    // On Linux this starts xdg-open detached and reports only whether it could
-    // be started: a missing xdg-open gives false, but a document type without a
-    // registered program still counts as opened. Windows reports the shell's answer.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return OpenWithXdg(url);
+#else
     return QDesktopServices::openUrl(url);
+#endif
 }
 
 void Shell::setTestHandler(std::function<bool(const QString&)> handler)
