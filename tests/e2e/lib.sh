@@ -88,6 +88,7 @@ expect_exit_0() {
   [[ $rc -eq 0 ]] || fail "exit code $rc"
 }
 
-# Note: "mousemove --sync" to where the pointer already is waits ~15 s for a
-# motion that never comes; move elsewhere first when that can happen.
-click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+# The server handles the fake motion before the fake press, so no --sync here:
+# "mousemove --sync" to where the pointer already is waits ~15 s for a motion
+# that never comes.
+click_at() { xdotool mousemove "$1" "$2" sleep 0.05 click 1; }
