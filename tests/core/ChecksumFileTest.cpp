@@ -1,8 +1,8 @@
 #include "ChecksumFile.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -123,21 +123,6 @@ fs::path FromUtf8(const std::string& s)
 class WriteToTextFileTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              (std::string("quarvel-wtf-") + info->name() + "-" +
-               std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        fs::create_directories(dir);
-    }
-
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
     std::string pathOf(const std::string& name) const { return Utf8(dir / FromUtf8(name)); }
 
     static void writeBytes(const std::string& path, const std::string& bytes)
@@ -153,7 +138,8 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path dir;
+    const TempFolder folder{"quarvel-wtf-"};
+    const fs::path dir = folder.path();
     const std::string line = "900150983cd24fb0d6963f7d28e17f72  setup.exe";
 };
 

@@ -1,8 +1,8 @@
 #include "FileSizeText.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -53,21 +53,6 @@ std::string Utf8(const fs::path& p)
 class FileSizeTextOfTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              (std::string("quarvel-size-") + info->name() + "-" +
-               std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        fs::create_directories(dir);
-    }
-
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
     std::string makeFile(const char* name, std::size_t size) const
     {
         const fs::path p = dir / name;
@@ -75,7 +60,8 @@ protected:
         return Utf8(p);
     }
 
-    fs::path dir;
+    const TempFolder folder{"quarvel-size-"};
+    const fs::path dir = folder.path();
 };
 
 } // namespace

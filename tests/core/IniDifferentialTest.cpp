@@ -3,6 +3,7 @@
 #ifdef _WIN32
 
 #include "IniFile.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -294,28 +294,18 @@ void WriteBytes(const std::string& path, const std::string& bytes)
 class IniDifferentialTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char temp[MAX_PATH + 1] = {};
-        ASSERT_GT(::GetTempPathA(sizeof temp, temp), 0u);
-        std::random_device seed;
-        m_folder = std::string(temp) + "quarvel-ini-" + std::to_string(seed());
-        ASSERT_TRUE(::CreateDirectoryA(m_folder.c_str(), nullptr));
-    }
+    void SetUp() override { ASSERT_NE(::GetFileAttributesA(m_folder.file("").c_str()), INVALID_FILE_ATTRIBUTES); }
     void TearDown() override
     {
-        // The system caches profiles it has read; this lets go of them.
+        // The system caches profiles it has read; this lets go of them before
+        // the folder goes.
         ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, nullptr);
-        for (const std::string& file : m_files)
-            ::DeleteFileA(file.c_str());
-        ::RemoveDirectoryA(m_folder.c_str());
     }
 
     // A new name for every file: the system's cache never sees an old one.
     std::string NewFile(const std::string& stem)
     {
-        m_files.push_back(m_folder + "\\" + stem + "-" + std::to_string(m_files.size()) + ".ini");
-        return m_files.back();
+        return m_folder.file(stem + "-" + std::to_string(m_fileCount++) + ".ini");
     }
 
     void Run(const Read& read, const TIniFile& ours, const std::string& system)
@@ -341,8 +331,8 @@ protected:
                                                  system.c_str()));
     }
 
-    std::string m_folder;
-    std::vector<std::string> m_files;
+    const TempFolder m_folder{"quarvel-ini-"};
+    int m_fileCount = 0;
 };
 
 TEST_F(IniDifferentialTest, SameValuesAndSameBytesAsTheProfileFunctions)

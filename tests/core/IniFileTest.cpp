@@ -1,5 +1,6 @@
 #include "Exception.h"
 #include "IniFile.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,14 +70,7 @@ class IniFileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::random_device random;
-        const fs::path base = fs::temp_directory_path();
-        for (int attempt = 0; attempt < 100 && m_folder.empty(); ++attempt) {
-            const fs::path candidate = base / ("quarvel-ini-" + std::to_string(random()));
-            if (fs::create_directory(candidate))
-                m_folder = candidate;
-        }
-        ASSERT_FALSE(m_folder.empty());
+        ASSERT_TRUE(fs::is_directory(m_folder));
         m_ini = m_folder / "qrvl.ini";
     }
 
@@ -89,12 +82,12 @@ protected:
             if (entry.is_directory(ec))
                 fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
         }
-        fs::remove_all(m_folder, ec);
     }
 
     TIniFile Ini() const { return TIniFile(ToUtf8(m_ini)); }
 
-    fs::path m_folder;
+    const TempFolder m_temp{"quarvel-ini-"};
+    const fs::path m_folder = m_temp.path();
     fs::path m_ini;
 };
 

@@ -2,14 +2,13 @@
 #include "Md5.h"
 #include "Md5Context.h"
 #include "Stream.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,7 +20,6 @@
 namespace
 {
 
-namespace fs = std::filesystem;
 using namespace Md5Engine;
 
 struct RfcCase
@@ -187,39 +185,11 @@ private:
     std::int64_t m_position = 0;
 };
 
-class TempFolder
-{
-public:
-    TempFolder()
-    {
-        std::random_device seed;
-        m_path = fs::temp_directory_path() / ("quarvel-md5-" + std::to_string(seed()));
-        fs::create_directories(m_path);
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string write(const std::string& name, const std::string& content) const
-    {
-        const fs::path file = m_path / name;
-        std::ofstream(file, std::ios::binary) << content;
-        return file.string();
-    }
-
-private:
-    fs::path m_path;
-};
-
 // ---------------------------------------------------------------------------
 
 TEST(Md5Rfc, SuiteThroughEveryFrontEnd)
 {
-    TempFolder folder;
+    const TempFolder folder("quarvel-md5-");
     int fileNumber = 0;
     for (const RfcCase& row : RfcSuite) {
         SCOPED_TRACE(std::string("message \"") + row.message + "\"");
@@ -439,7 +409,7 @@ TEST(Md5StreamTest, StreamOverFourGiBIsDigestedWhole)
 
 TEST(Md5File, FilesAroundTheBufferSize)
 {
-    TempFolder folder;
+    const TempFolder folder("quarvel-md5-");
     std::mt19937 random(3);
     for (const std::size_t size : {0, 1, 4095, 4096, 4097, 3 * 4096}) {
         SCOPED_TRACE("size " + std::to_string(size));
@@ -455,7 +425,7 @@ TEST(Md5File, FilesAroundTheBufferSize)
 
 TEST(Md5File, MissingFileRaisesOpenErrorNamingIt)
 {
-    TempFolder folder;
+    const TempFolder folder("quarvel-md5-");
     const std::string file = folder.write("present", "x") + "-missing";
     try {
         MD5File(file);

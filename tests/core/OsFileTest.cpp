@@ -1,11 +1,11 @@
 #include "Exception.h"
 #include "OsFile.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -23,23 +23,10 @@ namespace fs = std::filesystem;
 class OsFileTest : public ::testing::Test
 {
 protected:
-    OsFileTest()
-    {
-        std::random_device seed;
-        m_folder = fs::temp_directory_path() / ("quarvel-osfile-" + std::to_string(seed()));
-        fs::create_directories(m_folder);
-    }
-    ~OsFileTest() override
-    {
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
-    }
-
-    std::string path(const std::string& name) const { return (m_folder / name).string(); }
+    std::string path(const std::string& name) const { return m_folder.file(name); }
     std::string write(const std::string& name, const std::string& content) const
     {
-        std::ofstream(path(name), std::ios::binary) << content;
-        return path(name);
+        return m_folder.write(name, content);
     }
     static std::string contents(const std::string& file)
     {
@@ -49,7 +36,7 @@ protected:
         return text.str();
     }
 
-    fs::path m_folder;
+    const TempFolder m_folder{"quarvel-osfile-"};
 };
 
 TEST_F(OsFileTest, CreateMakesAMissingFileAndEmptiesAnExistingOne)

@@ -1,13 +1,12 @@
 #include "Exception.h"
 #include "Md5.h"
 #include "Stream.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -27,36 +26,6 @@ namespace
 
 namespace fs = std::filesystem;
 
-class TempFolder
-{
-public:
-    TempFolder()
-    {
-        std::random_device seed;
-        m_path = fs::temp_directory_path() / ("quarvel-stream-" + std::to_string(seed()));
-        fs::create_directories(m_path);
-        fs::permissions(m_path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
-                            | fs::perms::others_read | fs::perms::others_exec);
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string path(const std::string& name) const { return (m_path / name).string(); }
-    std::string write(const std::string& name, const std::string& content) const
-    {
-        std::ofstream(path(name), std::ios::binary) << content;
-        return path(name);
-    }
-
-private:
-    fs::path m_path;
-};
-
 void ExpectOpenErrorNaming(const std::string& file, const std::function<void()>& action)
 {
     try {
@@ -69,7 +38,7 @@ void ExpectOpenErrorNaming(const std::string& file, const std::function<void()>&
 
 TEST(FileStream, SizePositionSeekAndRead)
 {
-    TempFolder folder;
+    const TempFolder folder("quarvel-stream-");
     const std::string file = folder.write("ten", "0123456789");
     TFileStream stream(file);
     EXPECT_EQ(stream.Size(), 10);
@@ -92,7 +61,7 @@ TEST(FileStream, SizePositionSeekAndRead)
 // No sharing: a second open of a file that is being read fails.
 TEST(FileStream, FileIsNotSharedWhileOpen)
 {
-    TempFolder folder;
+    const TempFolder folder("quarvel-stream-");
     const std::string file = folder.write("busy", "content");
     {
         TFileStream first(file);
@@ -104,12 +73,12 @@ TEST(FileStream, FileIsNotSharedWhileOpen)
 
 TEST(FileStream, OpenErrorsNameTheFile)
 {
-    TempFolder folder;
+    const TempFolder folder("quarvel-stream-");
     const std::string present = folder.write("present", "x");
-    fs::create_directory(folder.path("folder"));
+    fs::create_directory(folder.file("folder"));
     const std::string cases[] = {
-        folder.path("missing"),
-        folder.path("folder"),
+        folder.file("missing"),
+        folder.file("folder"),
         present + "/below-a-file",
         "",
     };
@@ -188,13 +157,13 @@ class RefusedFiles : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_fifo = m_folder.path("fifo");
+        m_fifo = m_folder.file("fifo");
         ASSERT_EQ(::mkfifo(m_fifo.c_str(), 0600), 0);
-        fs::create_directory(m_folder.path("folder"));
+        fs::create_directory(m_folder.file("folder"));
         m_locked = m_folder.write("locked", "held by another program");
     }
 
-    TempFolder m_folder;
+    const TempFolder m_folder{"quarvel-stream-"};
     std::string m_fifo;
     std::string m_locked;
 };
@@ -202,7 +171,7 @@ protected:
 TEST_F(RefusedFiles, FifoCharacterDeviceAndFolderFailAtOnce)
 {
     const Watchdog watchdog(30);
-    for (const std::string& file : {m_fifo, std::string("/dev/zero"), m_folder.path("folder")}) {
+    for (const std::string& file : {m_fifo, std::string("/dev/zero"), m_folder.file("folder")}) {
         SCOPED_TRACE(file);
         ExpectOpenErrorNaming(file, [&] { MD5File(file); });
     }
@@ -231,7 +200,7 @@ TEST_F(RefusedFiles, FailedOpensLeakNoDescriptor)
     const Watchdog watchdog(60);
     const LockHolder holder(m_locked, LOCK_EX);
     ASSERT_TRUE(holder.locked());
-    const std::vector<std::string> files = {m_folder.path("missing"), m_folder.path("folder"), m_fifo, "/dev/zero",
+    const std::vector<std::string> files = {m_folder.file("missing"), m_folder.file("folder"), m_fifo, "/dev/zero",
                                             m_locked};
     const int before = OpenDescriptorCount();
     for (int i = 0; i < 1000; ++i)
@@ -243,7 +212,7 @@ TEST_F(RefusedFiles, FailedOpensLeakNoDescriptor)
 // Root reads everything, so the check runs in a child that gives up root.
 TEST(FileStreamPermissions, UnreadableFileRaisesOpenError)
 {
-    TempFolder folder;
+    const TempFolder folder("quarvel-stream-");
     const std::string unreadable = folder.write("unreadable", "secret");
     const std::string readable = folder.write("readable", "public");
     ASSERT_EQ(::chmod(unreadable.c_str(), 0000), 0);
@@ -296,7 +265,7 @@ TEST(FileStreamReadError, FailingReadRaisesInsteadOfEndingTheData)
 // A sparse file over 4 GiB reports its full 64-bit size.
 TEST(FileStreamLarge, SizeOfSparseFileOverFourGiB)
 {
-    TempFolder folder;
+    const TempFolder folder("quarvel-stream-");
     const std::string file = folder.write("sparse", "");
     const std::int64_t size = (std::int64_t(1) << 32) + 4097;
     std::error_code error;

@@ -11,13 +11,13 @@
 #include "OsFile.h"
 #include "ShortenPath.h"
 #include "Stream.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -58,42 +58,12 @@ private:
     DWORD m_error;
 };
 
-// Deletes a whole folder tree given as an ANSI path.
-void RemoveTree(const std::string& folder)
-{
-    WIN32_FIND_DATAA entry;
-    const HANDLE find = ::FindFirstFileA((folder + "\\*").c_str(), &entry);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            const std::string name = entry.cFileName;
-            if (name == "." || name == "..")
-                continue;
-            const std::string path = folder + "\\" + name;
-            ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(path);
-            else
-                ::DeleteFileA(path.c_str());
-        } while (::FindNextFileA(find, &entry));
-        ::FindClose(find);
-    }
-    ::RemoveDirectoryA(folder.c_str());
-}
-
 class WindowsFileTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char temp[MAX_PATH + 1] = {};
-        ASSERT_GT(::GetTempPathA(sizeof temp, temp), 0u);
-        std::random_device seed;
-        m_folder = std::string(temp) + "quarvel-win-" + std::to_string(seed());
-        ASSERT_TRUE(::CreateDirectoryA(m_folder.c_str(), nullptr)) << m_folder;
-    }
-    void TearDown() override { RemoveTree(m_folder); }
+    void SetUp() override { ASSERT_NE(::GetFileAttributesA(m_folder.file("").c_str()), INVALID_FILE_ATTRIBUTES); }
 
-    std::string Path(const std::string& name) const { return m_folder + "\\" + name; }
+    std::string Path(const std::string& name) const { return m_folder.file(name); }
 
     std::string Write(const std::string& name, const std::string& bytes) const
     {
@@ -133,7 +103,7 @@ protected:
         }
     }
 
-    std::string m_folder;
+    const TempFolder m_folder{"quarvel-win-"};
 };
 
 // Share mode 0: any other handle on the file, even one that only reads and
