@@ -14,7 +14,6 @@ void CreateMainForm()
         // Start-up goes on with whatever FormCreate has done.
         Application->HandleCurrentException();
     }
-    form->setAttribute(Qt::WA_DeleteOnClose, false);
 }
 } // namespace
 

@@ -155,7 +155,6 @@ void Tfrm_MAIN::BuildTitleBar()
     lbl_TITLE = MakeLabel(pan_MAIN, "lbl_TITLE", 30, 6, 126, 13, QStringLiteral("Quarvel 1.2"), true, true);
     lbl_TITLE->setFont(BoldFont(font()));
     lbl_TITLE->setFontColor(clWhite);
-    lbl_TITLE->setCaption(lbl_TITLE->caption()); // re-size for the bold face
     img_QRVL_ICON = MakeImage(pan_MAIN, "img_QRVL_ICON", 6, 4, 17, 17, "qrvl_icon.bmp", true);
     img_QRVL_ICON->setStretchProportional(true);
 }
