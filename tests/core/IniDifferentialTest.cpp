@@ -261,21 +261,6 @@ std::multiset<std::string> SortedLines(const std::string& text)
     return lines;
 }
 
-std::string ReadBytes(const std::string& path)
-{
-    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return {};
-    std::string bytes;
-    char buffer[4096];
-    DWORD n = 0;
-    while (::ReadFile(file, buffer, sizeof buffer, &n, nullptr) && n > 0)
-        bytes.append(buffer, n);
-    ::CloseHandle(file);
-    return bytes;
-}
-
 bool Exists(const std::string& path)
 {
     return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -358,8 +343,8 @@ TEST_F(IniDifferentialTest, SameValuesAndSameBytesAsTheProfileFunctions)
             EXPECT_FALSE(Exists(systemPath));
             continue;
         }
-        EXPECT_EQ(ReadBytes(oursPath), *c.expected);
-        const std::string system = ReadBytes(systemPath);
+        EXPECT_EQ(ReadAnsiFile(oursPath), *c.expected);
+        const std::string system = ReadAnsiFile(systemPath);
         switch (c.system) {
         case SystemFile::Same:
             EXPECT_EQ(system, *c.expected) << "the profile functions wrote other bytes";
@@ -399,7 +384,7 @@ TEST_F(IniDifferentialTest, OurWriteReplacesTheWholeFile)
     ASSERT_TRUE(::WritePrivateProfileStringA("Settings", "Top", "10", systemPath.c_str()));
     ::WritePrivateProfileStringA(nullptr, nullptr, nullptr, systemPath.c_str());
 
-    EXPECT_EQ(ReadBytes(oursPath), ReadBytes(systemPath));
+    EXPECT_EQ(ReadAnsiFile(oursPath), ReadAnsiFile(systemPath));
     EXPECT_NE(fileIndex(oursPath), oursBefore);
 }
 

@@ -1,4 +1,5 @@
 #include "Exception.h"
+#include "LargeFileChecks.h"
 #include "Md5.h"
 #include "Stream.h"
 #include "TempFolder.h"
@@ -272,13 +273,7 @@ TEST(FileStreamLarge, SizeOfSparseFileOverFourGiB)
     fs::resize_file(file, static_cast<std::uintmax_t>(size), error);
     if (error)
         GTEST_SKIP() << "the file system refuses a file of 4 GiB: " << error.message();
-    TFileStream stream(file);
-    EXPECT_EQ(stream.Size(), size);
-    EXPECT_EQ(stream.Seek(size - 1), size - 1);
-    char last = 1;
-    EXPECT_EQ(stream.Read(&last, 1), 1);
-    EXPECT_EQ(last, 0);
-    EXPECT_EQ(stream.Position(), size);
+    ExpectWholeLargeFile(file, size);
 }
 
 #endif // _WIN32

@@ -78,3 +78,22 @@ private:
     std::filesystem::path m_path;
     std::string m_text;
 };
+
+#ifdef _WIN32
+// Every byte of a file named in the ANSI code page; a file that cannot be
+// opened reads as a text naming it, so a comparison with it fails visibly.
+inline std::string ReadAnsiFile(const std::string& path)
+{
+    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return "<cannot open " + path + ">";
+    std::string bytes;
+    char buffer[4096];
+    DWORD n = 0;
+    while (::ReadFile(file, buffer, sizeof buffer, &n, nullptr) && n > 0)
+        bytes.append(buffer, n);
+    ::CloseHandle(file);
+    return bytes;
+}
+#endif

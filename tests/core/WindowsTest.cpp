@@ -7,6 +7,7 @@
 #include "Exception.h"
 #include "FileSizeText.h"
 #include "IniFile.h"
+#include "LargeFileChecks.h"
 #include "Md5.h"
 #include "OsFile.h"
 #include "ShortenPath.h"
@@ -77,21 +78,6 @@ protected:
         return path;
     }
 
-    static std::string Read(const std::string& path)
-    {
-        const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE)
-            return "<cannot open " + path + ">";
-        std::string bytes;
-        char buffer[4096];
-        DWORD n = 0;
-        while (::ReadFile(file, buffer, sizeof buffer, &n, nullptr) && n > 0)
-            bytes.append(buffer, n);
-        ::CloseHandle(file);
-        return bytes;
-    }
-
     static void ExpectOpenError(const std::string& file, const std::string& reason,
                                 const std::function<void()>& action)
     {
@@ -136,11 +122,11 @@ TEST_F(WindowsFileTest, FileOpenElsewhereIsNeitherReadNorWritten)
             EXPECT_FALSE(WriteToTextFile(sums, SumLine, true));
             EXPECT_FALSE(WriteToTextFile(sums, SumLine, false)); // must not empty it either
         }
-        EXPECT_EQ(Read(sums), oldSums);
+        EXPECT_EQ(ReadAnsiFile(sums), oldSums);
         EXPECT_EQ(MD5File(file), MD5String("abc"));
         EXPECT_EQ(FileSizeTextOf(file, " Bytes"), "3 Bytes");
         EXPECT_TRUE(WriteToTextFile(sums, SumLine, true));
-        EXPECT_EQ(Read(sums), oldSums + SumLine + "\r\n");
+        EXPECT_EQ(ReadAnsiFile(sums), oldSums + SumLine + "\r\n");
     }
 }
 
@@ -191,7 +177,7 @@ TEST_F(WindowsFileTest, HiddenChecksumFileIsReplacedAndStaysHidden)
     if (!(::GetFileAttributesA(hidden.c_str()) & FILE_ATTRIBUTE_HIDDEN))
         GTEST_SKIP() << "this file system keeps no hidden attribute";
     EXPECT_TRUE(WriteToTextFile(hidden, SumLine, false));
-    EXPECT_EQ(Read(hidden), SumLine + "\r\n");
+    EXPECT_EQ(ReadAnsiFile(hidden), SumLine + "\r\n");
     EXPECT_TRUE(::GetFileAttributesA(hidden.c_str()) & FILE_ATTRIBUTE_HIDDEN);
 
 }
@@ -215,15 +201,7 @@ TEST_F(WindowsFileTest, SizesBeyond32Bits)
             GTEST_SKIP() << "the file system refuses a file over 4 GiB";
     }
     EXPECT_EQ(FileSizeTextOf(file, " Bytes"), "4194308 KB");
-    {
-        TFileStream stream(file);
-        EXPECT_EQ(stream.Size(), size);
-        EXPECT_EQ(stream.Seek(size - 1), size - 1);
-        char last = 1;
-        EXPECT_EQ(stream.Read(&last, 1), 1);
-        EXPECT_EQ(last, 0);
-        EXPECT_EQ(stream.Position(), size);
-    }
+    ExpectWholeLargeFile(file, size);
     // Appending lands at the real end, not at the end modulo 4 GiB.
     ASSERT_TRUE(WriteToTextFile(file, SumLine, true));
     TFileStream stream(file);
@@ -261,7 +239,7 @@ TEST_F(WindowsFileTest, NamesInTheAnsiCodePage)
     EXPECT_EQ(line, "900150983cd24fb0d6963f7d28e17f72  Gr\xF6\xDF" "e.exe");
     EXPECT_TRUE(WriteToTextFile(sums, line, true));
     EXPECT_TRUE(WriteToTextFile(sums, line, true));
-    EXPECT_EQ(Read(sums), line + "\r\n" + line + "\r\n");
+    EXPECT_EQ(ReadAnsiFile(sums), line + "\r\n" + line + "\r\n");
 
     const std::string iniPath = folder + "\\qrvl.ini";
     {
@@ -270,7 +248,7 @@ TEST_F(WindowsFileTest, NamesInTheAnsiCodePage)
         ini.WriteInteger("Settings", "Top", -500);
         EXPECT_EQ(ini.ReadInteger("Settings", "Top", 247), -500);
     }
-    EXPECT_EQ(Read(iniPath), "[Settings]\r\nTop=-500\r\n");
+    EXPECT_EQ(ReadAnsiFile(iniPath), "[Settings]\r\nTop=-500\r\n");
 }
 
 // Characters of the ANSI code page are one byte each, also those that would
