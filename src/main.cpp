@@ -8,6 +8,7 @@ void CreateMainForm()
 {
     // The constructor stores itself in frm_MAIN; a failure there ends start-up.
     auto* form = new Tfrm_MAIN;
+    Application->SetMainForm(form);
     try {
         form->FormCreate();
     } catch (...) {

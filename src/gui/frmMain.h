@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainRules.h"
 #include "MsgTable.h"
 
 #include <QPoint>
@@ -121,15 +122,19 @@ protected:
 private:
     void WMDropFiles(QDropEvent* event);
     void BuildForm();
-    void BuildTitleBar();
-    void BuildChecksumPanel();
-    void BuildProcessingNotice();
-    void BuildConfigPanel();
+    void BindControls();
     void BindEvents();
     void MoveWindow();
     void ReadSettings();
     void WriteSettings();
-    void ShowMessage(int textRow, int captionRow, unsigned flags, const QString& extra = QString());
+    // The message of an outcome in the language the combo box shows; detail follows its text.
+    void ShowMessage(TOutcome outcome, const QString& detail = QString());
+    // The checksum buttons and the processing notice, as the decisions see them.
+    TChecksumButtons ReadButtons() const;
+    void ApplyButtons(const TChecksumButtons& buttons);
+    void ShowLamp(TLamp lamp);
+    // What lbl_FILE and lbl_FILESIZE2 show for a file that came in this way.
+    void ShowFileInfo(const QString& path, TFileSource source);
 
     // Pointer-follow fallback when the windowing system offers no move.
     bool m_dragging = false;

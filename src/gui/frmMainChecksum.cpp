@@ -3,10 +3,9 @@
 #include "frmMain.h"
 
 #include "ChecksumFile.h"
-#include "FileSizeText.h"
+#include "FormBuilder.h"
 #include "Md5.h"
 #include "MessageBox.h"
-#include "ShortenPath.h"
 #include "TApplication.h"
 #include "TFlatButton.h"
 #include "TFlatComboBox.h"
@@ -43,38 +42,65 @@ QString ExtractFilePath(const QString& path)
 }
 } // namespace
 
-void Tfrm_MAIN::ShowMessage(int textRow, int captionRow, unsigned flags, const QString& extra)
+void Tfrm_MAIN::ShowMessage(TOutcome outcome, const QString& detail)
 {
     // The language is the one the combo box shows at this moment.
-    const QString text = QString::fromStdString(MsgText(MsgTable, textRow, cbo_LANG->itemIndex()));
-    const QString caption = QString::fromStdString(MsgText(MsgTable, captionRow, cbo_LANG->itemIndex()));
-    MessageBox::Show(text + extra, caption, flags);
+    MessageBox::Show(MessageFor(MsgTable, outcome, cbo_LANG->itemIndex()), detail);
+}
+
+TChecksumButtons Tfrm_MAIN::ReadButtons() const
+{
+    TChecksumButtons buttons;
+    buttons.refresh = cmd_REFRESH->isEnabled();
+    buttons.save = cmd_SAVE->isEnabled();
+    buttons.copy = cmd_COPY->isEnabled();
+    buttons.compare = cmd_COMPARE->isEnabled();
+    buttons.insert = cmd_INSERT->isEnabled();
+    buttons.processing = !pan_PROCESSING->isHidden();
+    return buttons;
+}
+
+void Tfrm_MAIN::ApplyButtons(const TChecksumButtons& buttons)
+{
+    cmd_REFRESH->setEnabled(buttons.refresh);
+    cmd_SAVE->setEnabled(buttons.save);
+    cmd_COPY->setEnabled(buttons.copy);
+    cmd_COMPARE->setEnabled(buttons.compare);
+    cmd_INSERT->setEnabled(buttons.insert);
+    pan_PROCESSING->setVisible(buttons.processing);
+}
+
+void Tfrm_MAIN::ShowLamp(TLamp lamp)
+{
+    BringToFront(FormControl<TImage>(this, LampControl(lamp)));
+}
+
+void Tfrm_MAIN::ShowFileInfo(const QString& path, TFileSource source)
+{
+    const TFileInfo info = FileInfoFor(ToStd(path), source);
+    lbl_FILE->setCaption(FromStd(info.file));
+    lbl_FILESIZE2->setCaption(QString::fromStdString(info.size));
 }
 
 void Tfrm_MAIN::GetMD5()
 {
     try {
-        if (txt_MD5->text().isEmpty())
-            txt_MD5Change(); // clearing an empty field still counts as a change
+        // Clearing an empty field raises no change, yet it counts as one.
+        if (ChangeHandlerNeedsCall(txt_MD5->text().toStdString()))
+            txt_MD5Change();
         else
             txt_MD5->clear();
-        // No line without a checksum may be copied or saved.
-        cmd_COPY->setEnabled(false);
-        cmd_SAVE->setEnabled(false);
-        pan_PROCESSING->show();
+        ApplyButtons(AtDigestStart(ReadButtons()));
         // Let the notice paint before the digest takes the thread.
         const std::uint32_t start = GetTickCount();
         while (TicksSince(start, GetTickCount()) < 20)
             Application->ProcessMessages();
         const TMD5Digest digest = MD5File(ToStd(CurrentFile));
-        txt_MD5->setText(QString::fromStdString(MD5DigestToStr(digest)).toLower());
-        pan_PROCESSING->hide();
-        cmd_COPY->setEnabled(true);
-        cmd_SAVE->setEnabled(true);
-        cmd_REFRESH->setEnabled(true);
+        txt_MD5->setText(QString::fromStdString(ShownChecksum(digest)));
+        ApplyButtons(AfterDigest(ReadButtons()));
     } catch (...) {
-        pan_PROCESSING->hide();
-        ShowMessage(msgChecksumFailed, msgError, MessageBox::IconWarning);
+        ApplyButtons(AfterDigestFailed(ReadButtons()));
+        ShowMessage(TOutcome::ChecksumFailed);
     }
 }
 
@@ -97,27 +123,20 @@ void Tfrm_MAIN::cmd_INSERTClick()
 
 void Tfrm_MAIN::cmd_COMPAREClick()
 {
-    const QString wanted = txt_COMPAREMD5->text().toLower();
-    const QString actual = txt_MD5->text().toLower();
-    if (wanted == actual) {
-        BringToFront(img_STAT1);
-        ShowMessage(msgHashEqual, msgInformation, MessageBox::IconInformation);
-    } else {
-        BringToFront(img_STAT2);
-        ShowMessage(msgHashNotEqual, msgWarning, MessageBox::IconWarning);
-    }
+    const bool equal = ChecksumsEqual(txt_COMPAREMD5->text().toStdString(), txt_MD5->text().toStdString());
+    ShowLamp(CompareLamp(equal));
+    ShowMessage(CompareOutcome(equal));
 }
 
 void Tfrm_MAIN::txt_MD5Change()
 {
-    cmd_COMPARE->setEnabled(true);
-    cmd_INSERT->setEnabled(true);
-    BringToFront(img_STAT0);
+    ApplyButtons(AfterChecksumFieldChange(ReadButtons()));
+    ShowLamp(TLamp::Neutral);
 }
 
 void Tfrm_MAIN::txt_COMPAREMD5Change()
 {
-    BringToFront(img_STAT0);
+    ShowLamp(TLamp::Neutral);
 }
 
 void Tfrm_MAIN::cmd_OPENClick()
@@ -126,8 +145,7 @@ void Tfrm_MAIN::cmd_OPENClick()
     if (!OpenDialog1->Execute(this))
         return;
     const QString chosen = QDir::toNativeSeparators(OpenDialog1->FileName);
-    lbl_FILE->setCaption(FromStd(ShortenPath(ToStd(chosen), 35)));
-    lbl_FILESIZE2->setCaption(QString::fromStdString(FileSizeTextOf(ToStd(chosen), " Bytes")));
+    ShowFileInfo(chosen, TFileSource::Dialog);
     CurrentFile = chosen;
     GetMD5();
 }
@@ -151,8 +169,7 @@ void Tfrm_MAIN::WMDropFiles(QDropEvent* event)
     // Finish the drop first, so the program the file came from is not held up
     // while the checksum is computed.
     QMetaObject::invokeMethod(this, [this, name] {
-        lbl_FILE->setCaption(FromStd(ShortenPath(ToStd(name), 32)));
-        lbl_FILESIZE2->setCaption(QString::fromStdString(FileSizeTextOf(ToStd(name), " Byte")));
+        ShowFileInfo(name, TFileSource::Drop);
         CurrentFile = name;
         GetMD5();
     }, Qt::QueuedConnection);
@@ -160,15 +177,13 @@ void Tfrm_MAIN::WMDropFiles(QDropEvent* event)
 
 void Tfrm_MAIN::cmd_SAVEClick()
 {
-    if (txt_MD5->text().isEmpty())
+    if (!CanSaveChecksum(txt_MD5->text().toStdString()))
         return;
     const std::string file = ToStd(CurrentFile);
     const std::string target = ChecksumFileName(file);
     const std::string line = ChecksumFileLine(txt_MD5->text().toStdString(), file);
-    if (WriteToTextFile(target, line, true)) {
-        const QString shown = FromStd(ShortenPath(target, 50));
-        ShowMessage(msgFileCreated, msgFinished, MessageBox::IconInformation, QLatin1Char('\n') + shown);
-    } else {
-        ShowMessage(msgFileNotCreated, msgError, MessageBox::IconWarning);
-    }
+    if (WriteToTextFile(target, line, true))
+        ShowMessage(TOutcome::FileCreated, FromStd(SavedFileDetail(target)));
+    else
+        ShowMessage(TOutcome::FileNotCreated);
 }

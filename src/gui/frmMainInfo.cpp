@@ -23,10 +23,6 @@ void Tfrm_MAIN::cmd_HELPClick()
     } catch (...) {
         opened = false;
     }
-    if (!opened) {
-        MessageBox::Show(QStringLiteral("Die Hilfe-Datei konnte nicht gefunden werden!\n"
-                                        "Bitte \u00FCberpr\u00FCfen Sie, ob die Datei 'Handbuch_QRVL.pdf' "
-                                        "im Programmverzeichnis vorhanden ist."),
-                         QStringLiteral("Fehler"), MessageBox::IconWarning);
-    }
+    if (!opened)
+        ShowMessage(TOutcome::ManualMissing);
 }

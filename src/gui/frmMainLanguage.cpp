@@ -1,6 +1,7 @@
 // Switching every caption, hint and dialog text between English and German.
 #include "frmMain.h"
 
+#include "Language.h"
 #include "LanguageTexts.h"
 #include "TFlatComboBox.h"
 #include "TLabel.h"
@@ -20,14 +21,14 @@ void SetCaption(QWidget* control, const QString& text)
 
 void Tfrm_MAIN::ChangeLanguage(int lang)
 {
-    if (lang != 0 && lang != 1)
+    if (!IsLanguage(lang))
         return;
     for (const TLanguageText& entry : LanguageTexts) {
         auto* control = findChild<QWidget*>(QLatin1String(entry.control));
         Q_ASSERT_X(control, "ChangeLanguage", entry.control);
         if (!control)
             continue;
-        const QString text = QString::fromUtf8(lang == 0 ? entry.english : entry.german);
+        const QString text = QString::fromUtf8(entry.text(lang));
         if (entry.property == TTextProperty::Caption)
             SetCaption(control, text);
         else

@@ -6,19 +6,18 @@
 #include "TApplication.h"
 #include "TFlatCheckBox.h"
 #include "TFlatComboBox.h"
+#include "WindowRules.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace {
-const char* const section = "Settings";
-
 // The window-free code takes paths in the system's 8-bit encoding: the file
 // system's bytes on POSIX systems, the ANSI code page on Windows.
 std::string SettingsPath()
 {
-    return QFile::encodeName(AppDir + QStringLiteral("qrvl.ini")).toStdString();
+    return QFile::encodeName(AppDir + QLatin1String(SettingsFileName)).toStdString();
 }
 
 // Without any display (none attached yet) the defaults are worked out against an empty one.
@@ -34,24 +33,24 @@ void Tfrm_MAIN::ReadSettings()
     TIniFile ini(SettingsPath());
     ini.UpdateFile();
     const QSize screen = PrimaryScreenSize();
-    // The signed difference halved towards zero centres the window.
-    const int top = ini.ReadInteger(section, "Top", (screen.height() - height()) / 2);
-    const int left = ini.ReadInteger(section, "Left", (screen.width() - width()) / 2);
-    move(left, top);
-    const bool stayOnTop = ini.ReadBool(section, "StayOnTop", true);
-    SetStayOnTop(stayOnTop);
-    cb_STAYONTOP->setChecked(stayOnTop);
-    cbo_LANG->setItemIndex(ini.ReadInteger(section, "Language", 0));
+    const TWindowSettings settings
+        = ReadWindowSettings(ini, DefaultWindowSettings(screen.width(), screen.height(), width(), height()));
+    move(settings.left, settings.top);
+    SetStayOnTop(settings.stayOnTop);
+    cb_STAYONTOP->setChecked(settings.stayOnTop);
+    cbo_LANG->setItemIndex(settings.language);
 }
 
 void Tfrm_MAIN::WriteSettings()
 {
     TIniFile ini(SettingsPath());
     ini.UpdateFile();
-    ini.WriteInteger(section, "Top", y());
-    ini.WriteInteger(section, "Left", x());
-    ini.WriteBool(section, "StayOnTop", cb_STAYONTOP->isChecked());
-    ini.WriteInteger(section, "Language", cbo_LANG->itemIndex());
+    TWindowSettings settings;
+    settings.left = x();
+    settings.top = y();
+    settings.stayOnTop = cb_STAYONTOP->isChecked();
+    settings.language = cbo_LANG->itemIndex();
+    WriteWindowSettings(ini, settings);
 }
 
 void Tfrm_MAIN::FormClose()

@@ -182,6 +182,16 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, MessageTest, ::testing::Values(
                 {"Der Standard-E-Mail-Client konnte nicht geladen werden.", "Fehler", 0x30}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(FixedMessageTest, ManualAndMailReadTheSameInEveryLanguage)
+{
+    TMsgTable table;
+    FillMsgTable(table);
+    for (const TOutcome outcome : {TOutcome::ManualMissing, TOutcome::MailFailed}) {
+        for (const int language : {-1, 0, 1})
+            EXPECT_EQ(FixedMessage(outcome), MessageFor(table, outcome, language));
+    }
+}
+
 TEST(MessageDetailTest, CreatedMessageEndsWithTheShortenedPath)
 {
     TMsgTable table;

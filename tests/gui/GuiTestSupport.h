@@ -3,11 +3,13 @@
 // Shared set-up for the widget tests: the program's own application object,
 // message boxes that record instead of blocking, and a main window whose
 // program folder is a temporary folder of the test.
+#include "FormDesc.h"
 #include "MessageBox.h"
 #include "TApplication.h"
 #include "frmMain.h"
 
 #include <QDir>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,9 +42,21 @@ struct MainWindowFixture
         }
         MessageBox::takeRecords();
         form = std::make_unique<Tfrm_MAIN>();
+        Application->SetMainForm(form.get());
         if (create)
             form->FormCreate();
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }
 };
+
+// Where the form description puts a control within its parent's box; a label
+// sized to its text has width and height 0 here.
+inline QRect PlaceOf(const TFormDesc& form, const char* name)
+{
+    const TControlDesc& control = ControlDesc(form, name);
+    const TFormRect place = PlaceInParent(form, control);
+    if (control.kind == TControlKind::Label && control.autoSize)
+        return QRect(place.left, place.top, 0, 0);
+    return QRect(place.left, place.top, place.width, place.height);
+}

@@ -2,6 +2,7 @@
 // and their exact targets, the German error boxes, the manual's path, and a
 // fresh window for every opening. The shell only records what it is given.
 #include "GuiTestSupport.h"
+#include "Version.h"
 
 #include "Shell.h"
 #include "TFlatButton.h"
@@ -120,6 +121,7 @@ private slots:
     void desktopAnswers();
     void centredOverMainWindow_data();
     void centredOverMainWindow();
+    void centredOverItsOwner();
     void freshWindowForEveryOpening();
 };
 
@@ -170,28 +172,29 @@ void TestInfo::window()
 void TestInfo::controls_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QRect>("bounds"); // width and height 0: sized to its text
+    QTest::addColumn<QRect>("bounds"); // from the form description; width and height 0: sized to its text
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("hand");
 
     const QString none;
-    auto row = [](const char* name, const char* kind, QRect r, const QString& caption, const QString& hint,
-                  bool hand) { QTest::newRow(name) << QString::fromLatin1(kind) << r << caption << hint << hand; };
-    row("Image2", "TImage", {1, 3, 50, 170}, none, "", false);
-    row("Shape1", "TShape", {-1, 0, 295, 1}, none, "", false);
-    row("Shape2", "TShape", {-1, 175, 295, 1}, none, "", false);
-    row("Shape3", "TShape", {0, 1, 1, 175}, none, "", false);
-    row("img_HP", "TImage", {251, 6, 16, 16}, none, "Homepage", true);
-    row("lbl_TITEL", "TLabel", {38, 51, 0, 0}, "Quarvel", "", false);
-    row("Shape4", "TShape", {293, 1, 1, 175}, none, "", false);
-    row("Label2", "TLabel", {90, 90, 0, 0}, none, "", false);
-    row("Label3", "TLabel", {5, 3, 0, 0}, "Version 1.2", "", false);
-    row("img_MAIL", "TImage", {272, 6, 16, 16}, none, "E-Mail", true);
-    row("Label1", "TLabel", {5, 18, 0, 0}, "Freeware", "", false);
-    row("Shape5", "TShape", {45, 84, 243, 3}, none, "", false);
-    row("img_DONATE", "TImage", {210, 141, 80, 31}, none, "", true);
-    row("lbl_DONATE", "TLabel", {10, 138, 196, 33},
+    auto row = [](const char* name, const char* kind, const QString& caption, const QString& hint, bool hand) {
+        QTest::newRow(name) << QString::fromLatin1(kind) << PlaceOf(InfoFormDesc(), name) << caption << hint << hand;
+    };
+    row("Image2", "TImage", none, "", false);
+    row("Shape1", "TShape", none, "", false);
+    row("Shape2", "TShape", none, "", false);
+    row("Shape3", "TShape", none, "", false);
+    row("img_HP", "TImage", none, "Homepage", true);
+    row("lbl_TITEL", "TLabel", "Quarvel", "", false);
+    row("Shape4", "TShape", none, "", false);
+    row("Label2", "TLabel", none, "", false);
+    row("Label3", "TLabel", QStringLiteral("Version " QUARVEL_VERSION_TEXT), "", false);
+    row("img_MAIL", "TImage", none, "E-Mail", true);
+    row("Label1", "TLabel", "Freeware", "", false);
+    row("Shape5", "TShape", none, "", false);
+    row("img_DONATE", "TImage", none, "", true);
+    row("lbl_DONATE", "TLabel",
         QStringLiteral("Wenn Ihnen meine Tools gefallen, k\u00F6nnen Sie mich und die Weiterentwicklung der "
                        "Freeware- Projekte durch eine Spende unterst\u00FCtzen."),
         "", false);
@@ -283,7 +286,7 @@ void TestInfo::links_data()
     QTest::addColumn<QString>("target");
 
     QTest::newRow("home page") << "img_HP" << "http://www.example.org";
-    QTest::newRow("e-mail, subject as is") << "img_MAIL" << "mailto:quarvel@example.org?subject=Quarvel 1.2";
+    QTest::newRow("e-mail, subject as is") << "img_MAIL" << QStringLiteral("mailto:quarvel@example.org?subject=" QUARVEL_PRODUCT_AND_VERSION);
     QTest::newRow("donation, parameters in order")
         << "img_DONATE"
         << "https://www.example.org/xclick/business=donate%40example.org&item_name=Quarvel"
@@ -545,6 +548,32 @@ void TestInfo::centredOverMainWindow()
     QTest::mouseClick(f.form->cmd_ABOUT, Qt::LeftButton);
     QCOMPARE(shown, QRect(infoAt, QSize(294, 176)));
     QCOMPARE(owner, f.form.get());
+}
+
+// The owner decides, not the main window: an info window owned by another
+// window opens over that one.
+void TestInfo::centredOverItsOwner()
+{
+    MainWindowFixture f;
+    f.form->move(20, 20);
+    f.form->show();
+    QWidget owner(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    owner.setGeometry(300, 250, 400, 300);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    const QRect over = owner.frameGeometry();
+
+    QObject guard;
+    QRect shown;
+    whenShownModally(&guard, [&](Tfrm_INFO* info) {
+        if (!info)
+            return;
+        shown = info->geometry();
+        info->close();
+    });
+    Tfrm_INFO info(&owner);
+    info.ShowModal();
+    QCOMPARE(shown.center(), QRect(over.topLeft() + QPoint((400 - 294) / 2, (300 - 176) / 2), QSize(294, 176)).center());
 }
 
 void TestInfo::freshWindowForEveryOpening()

@@ -2,6 +2,7 @@
 // dialog text of both sets, indexes that are ignored, what must never change,
 // and picking a language in the combo box.
 #include "GuiTestSupport.h"
+#include "Version.h"
 
 #include "FileDialog.h"
 #include "TFlatComboBox.h"
@@ -248,8 +249,8 @@ void TestLanguage::neverTouched()
                                 "lbl_FILE.Caption", "lbl_FILESIZE2.Caption", "cmd_COPY.Caption",
                                 "cmd_INSERT.Caption"};
     const Snapshot start = snapshot(form);
-    QCOMPARE(start.value("window.Caption"), QStringLiteral("Quarvel 1.2"));
-    QCOMPARE(start.value("lbl_TITLE.Caption"), QStringLiteral("Quarvel 1.2"));
+    QCOMPARE(start.value("window.Caption"), QStringLiteral(QUARVEL_PRODUCT_AND_VERSION));
+    QCOMPARE(start.value("lbl_TITLE.Caption"), QStringLiteral(QUARVEL_PRODUCT_AND_VERSION));
     QCOMPARE(start.value("cbo_LANG.Items"), QStringLiteral("English|Deutsch"));
     const TMsgTable messages = MsgTable;
     for (int lang : {1, 0, 1, -1, 2, 0}) {

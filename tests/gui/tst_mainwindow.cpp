@@ -1,6 +1,7 @@
 // The main window as built: every control of the form, stacking, the title
 // bar's hover states, moving and closing, and the error box rule.
 #include "GuiTestSupport.h"
+#include "Version.h"
 
 #include "TFlatButton.h"
 #include "TFlatCheckBox.h"
@@ -22,6 +23,7 @@ class TestMainWindow final : public QObject
 private slots:
     void controls_data();
     void controls();
+    void everyControlWhereTheFormPutsIt();
     void windowItself();
     void tabOrder();
     void stacking();
@@ -55,67 +57,66 @@ void TestMainWindow::controls_data()
 {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QRect>("bounds"); // width 0 = sized to its text
+    QTest::addColumn<QRect>("bounds"); // from the form description; width 0 = sized to its text
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("caption"); // null = not checked
 
     const QString none;
-    auto row = [](const char* name, const char* parent, const char* kind, QRect r, bool visible,
-                  bool enabled, const QString& hint, const QString& caption) {
-        QTest::newRow(name) << QString::fromLatin1(parent) << QString::fromLatin1(kind) << r << visible
-                            << enabled << hint << caption;
+    auto row = [](const char* name, const char* parent, const char* kind, bool visible, bool enabled,
+                  const QString& hint, const QString& caption) {
+        QTest::newRow(name) << QString::fromLatin1(parent) << QString::fromLatin1(kind)
+                            << PlaceOf(MainFormDesc(), name) << visible << enabled << hint << caption;
     };
-    // Children of bordered panels sit inside their 2-pixel edge.
-    row("pan_MAIN", "frm_MAIN", "TPanel", {0, 0, 499, 274}, true, true, "", none);
-    row("Shape3", "pan_MAIN", "TShape", {0, 0, 499, 274}, true, true, "", none);
-    row("img_W_BAR", "pan_MAIN", "TImage", {1, 1, 497, 24}, true, true, "", none);
-    row("img_W_CLOSE_ON", "pan_MAIN", "TImage", {474, 2, 21, 21}, true, true, "Close", none);
-    row("img_W_CLOSE_OFF", "pan_MAIN", "TImage", {474, 2, 21, 21}, true, true, "", none);
-    row("img_W_MIN_ON", "pan_MAIN", "TImage", {450, 2, 21, 21}, true, true, "Minimize", none);
-    row("img_W_MIN_OFF", "pan_MAIN", "TImage", {450, 2, 21, 21}, true, true, "", none);
-    row("lbl_TITLE", "pan_MAIN", "TLabel", {30, 6, 0, 13}, true, true, "", "Quarvel 1.2");
-    row("img_QRVL_ICON", "pan_MAIN", "TImage", {6, 4, 17, 17}, true, true, "", none);
-    row("pan_BOTTOM", "pan_MAIN", "TPanel", {2, 211, 496, 62}, true, true, "", none);
-    row("pan_TOP", "pan_MAIN", "TPanel", {2, 26, 496, 186}, true, true, "", none);
-    row("lbl_CONFIG", "pan_BOTTOM", "TLabel", {16, 12, 131, 13}, true, true, "", "Configuration");
-    row("lbl_LANG", "pan_BOTTOM", "TLabel", {106, 38, 0, 13}, true, true, "", "Language");
-    row("Bevel2", "pan_BOTTOM", "TBevel", {249, 8, 2, 47}, true, true, "", none);
-    row("cbo_LANG", "pan_BOTTOM", "TFlatComboBox", {163, 34, 66, 21}, true, true, "", none);
-    row("cb_STAYONTOP", "pan_BOTTOM", "TFlatCheckBox", {16, 36, 77, 17}, true, true,
+    row("pan_MAIN", "frm_MAIN", "TPanel", true, true, "", none);
+    row("Shape3", "pan_MAIN", "TShape", true, true, "", none);
+    row("img_W_BAR", "pan_MAIN", "TImage", true, true, "", none);
+    row("img_W_CLOSE_ON", "pan_MAIN", "TImage", true, true, "Close", none);
+    row("img_W_CLOSE_OFF", "pan_MAIN", "TImage", true, true, "", none);
+    row("img_W_MIN_ON", "pan_MAIN", "TImage", true, true, "Minimize", none);
+    row("img_W_MIN_OFF", "pan_MAIN", "TImage", true, true, "", none);
+    row("lbl_TITLE", "pan_MAIN", "TLabel", true, true, "", QStringLiteral(QUARVEL_PRODUCT_AND_VERSION));
+    row("img_QRVL_ICON", "pan_MAIN", "TImage", true, true, "", none);
+    row("pan_BOTTOM", "pan_MAIN", "TPanel", true, true, "", none);
+    row("pan_TOP", "pan_MAIN", "TPanel", true, true, "", none);
+    row("lbl_CONFIG", "pan_BOTTOM", "TLabel", true, true, "", "Configuration");
+    row("lbl_LANG", "pan_BOTTOM", "TLabel", true, true, "", "Language");
+    row("Bevel2", "pan_BOTTOM", "TBevel", true, true, "", none);
+    row("cbo_LANG", "pan_BOTTOM", "TFlatComboBox", true, true, "", none);
+    row("cb_STAYONTOP", "pan_BOTTOM", "TFlatCheckBox", true, true,
         "Lets the window always stay on top", "StayOnTop");
-    row("cmd_ABOUT", "pan_BOTTOM", "TFlatButton", {382, 3, 55, 55}, true, true, "About", "");
-    row("cmd_EXIT", "pan_BOTTOM", "TFlatButton", {437, 3, 55, 55}, true, true, "Exit", "");
-    row("cmd_HELP", "pan_BOTTOM", "TFlatButton", {327, 3, 55, 55}, true, true, "Manual", "");
-    row("Bevel1", "pan_TOP", "TBevel", {249, 44, 2, 132}, true, true, "", none);
-    row("Shape2", "pan_TOP", "TShape", {213, 83, 70, 1}, true, true, "", none);
-    row("img_STAT2", "pan_TOP", "TImage", {245, 78, 10, 10}, true, true, "", none);
-    row("img_STAT1", "pan_TOP", "TImage", {245, 78, 10, 10}, true, true, "", none);
-    row("img_STAT0", "pan_TOP", "TImage", {245, 78, 10, 10}, true, true, "", none);
-    row("Shape1", "pan_TOP", "TShape", {16, 104, 201, 47}, true, true, "", none);
-    row("lbl_HASH1", "pan_TOP", "TLabel", {16, 53, 203, 13}, true, true, "", "Create MD5 checksum");
-    row("lbl_FILEDATA", "pan_TOP", "TLabel", {24, 98, 0, 13}, true, true, "", " File information ");
-    row("lbl_FILE", "pan_TOP", "TLabel", {24, 115, 189, 13}, true, true, "", "-");
-    row("lbl_FILESIZE", "pan_TOP", "TLabel", {24, 131, 33, 13}, true, true, "", "Size:");
-    row("lbl_FILESIZE2", "pan_TOP", "TLabel", {60, 131, 129, 13}, true, true, "", "0 kb");
-    row("lbl_HASH2", "pan_TOP", "TLabel", {279, 53, 202, 13}, true, true, "", "Compare with this checksum");
-    row("Image1", "pan_TOP", "TImage", {4, 6, 488, 40}, true, true, "", none);
-    row("txt_MD5", "pan_TOP", "TFlatEdit", {16, 73, 201, 19}, true, true, "MD5 checksum", "");
-    row("cmd_OPEN", "pan_TOP", "TFlatButton", {22, 156, 21, 21}, true, true, "Choose file", "");
-    row("cmd_REFRESH", "pan_TOP", "TFlatButton", {48, 156, 21, 21}, true, false, "Refresh checksum", "");
-    row("cmd_SAVE", "pan_TOP", "TFlatButton", {74, 156, 21, 21}, true, false,
+    row("cmd_ABOUT", "pan_BOTTOM", "TFlatButton", true, true, "About", "");
+    row("cmd_EXIT", "pan_BOTTOM", "TFlatButton", true, true, "Exit", "");
+    row("cmd_HELP", "pan_BOTTOM", "TFlatButton", true, true, "Manual", "");
+    row("Bevel1", "pan_TOP", "TBevel", true, true, "", none);
+    row("Shape2", "pan_TOP", "TShape", true, true, "", none);
+    row("img_STAT2", "pan_TOP", "TImage", true, true, "", none);
+    row("img_STAT1", "pan_TOP", "TImage", true, true, "", none);
+    row("img_STAT0", "pan_TOP", "TImage", true, true, "", none);
+    row("Shape1", "pan_TOP", "TShape", true, true, "", none);
+    row("lbl_HASH1", "pan_TOP", "TLabel", true, true, "", "Create MD5 checksum");
+    row("lbl_FILEDATA", "pan_TOP", "TLabel", true, true, "", " File information ");
+    row("lbl_FILE", "pan_TOP", "TLabel", true, true, "", "-");
+    row("lbl_FILESIZE", "pan_TOP", "TLabel", true, true, "", "Size:");
+    row("lbl_FILESIZE2", "pan_TOP", "TLabel", true, true, "", "0 kb");
+    row("lbl_HASH2", "pan_TOP", "TLabel", true, true, "", "Compare with this checksum");
+    row("Image1", "pan_TOP", "TImage", true, true, "", none);
+    row("txt_MD5", "pan_TOP", "TFlatEdit", true, true, "MD5 checksum", "");
+    row("cmd_OPEN", "pan_TOP", "TFlatButton", true, true, "Choose file", "");
+    row("cmd_REFRESH", "pan_TOP", "TFlatButton", true, false, "Refresh checksum", "");
+    row("cmd_SAVE", "pan_TOP", "TFlatButton", true, false,
         "Save checksum as text file (*.md5)", "");
-    row("cmd_COPY", "pan_TOP", "TFlatButton", {100, 156, 47, 21}, true, false,
+    row("cmd_COPY", "pan_TOP", "TFlatButton", true, false,
         "Copy checksum to clipboard", "->");
-    row("txt_COMPAREMD5", "pan_TOP", "TFlatEdit", {279, 73, 201, 19}, true, true,
+    row("txt_COMPAREMD5", "pan_TOP", "TFlatEdit", true, true,
         "Insert checksum to compare with the above", "");
-    row("cmd_COMPARE", "pan_TOP", "TFlatButton", {371, 97, 108, 24}, true, false, "Compare checksums",
+    row("cmd_COMPARE", "pan_TOP", "TFlatButton", true, false, "Compare checksums",
         "  Compare");
-    row("cmd_INSERT", "pan_TOP", "TFlatButton", {279, 97, 47, 21}, true, true, "Insert from clipboard", "->");
-    row("pan_PROCESSING", "pan_TOP", "TPanel", {143, 69, 211, 49}, false, true, "", none);
-    row("lbl_PROC1", "pan_PROCESSING", "TLabel", {9, 9, 193, 13}, true, true, "", "Generating MD5 checksum");
-    row("lbl_PROC2", "pan_PROCESSING", "TLabel", {9, 27, 193, 13}, true, true, "", "Please wait...");
+    row("cmd_INSERT", "pan_TOP", "TFlatButton", true, true, "Insert from clipboard", "->");
+    row("pan_PROCESSING", "pan_TOP", "TPanel", false, true, "", none);
+    row("lbl_PROC1", "pan_PROCESSING", "TLabel", true, true, "", "Generating MD5 checksum");
+    row("lbl_PROC2", "pan_PROCESSING", "TLabel", true, true, "", "Please wait...");
 }
 
 void TestMainWindow::controls()
@@ -151,13 +152,35 @@ void TestMainWindow::controls()
         QCOMPARE(edit->text(), caption);
 }
 
+// The whole form description, in window coordinates: what the scripts click
+// is where the window shows it.
+void TestMainWindow::everyControlWhereTheFormPutsIt()
+{
+    MainWindowFixture f;
+    const TFormDesc& form = MainFormDesc();
+    int placed = 0;
+    for (const TControlDesc& d : form.controls) {
+        if (d.kind == TControlKind::OpenDialog)
+            continue;
+        QWidget* w = child(f.form.get(), QString::fromLatin1(d.name));
+        QVERIFY2(w, d.name);
+        const TFormRect want = ControlRect(form, d.name);
+        const QRect got(w->mapTo(f.form.get(), QPoint(0, 0)), w->size());
+        QCOMPARE(got.topLeft(), QPoint(want.left, want.top));
+        if (!(d.kind == TControlKind::Label && d.autoSize))
+            QCOMPARE(got.size(), QSize(want.width, want.height));
+        ++placed;
+    }
+    QCOMPARE(placed, static_cast<int>(form.controls.size()) - 1);
+}
+
 void TestMainWindow::windowItself()
 {
     MainWindowFixture f;
     Tfrm_MAIN* form = f.form.get();
     QCOMPARE(form->objectName(), QStringLiteral("frm_MAIN"));
     QCOMPARE(frm_MAIN, form);
-    QCOMPARE(form->windowTitle(), QStringLiteral("Quarvel 1.2"));
+    QCOMPARE(form->windowTitle(), QStringLiteral(QUARVEL_PRODUCT_AND_VERSION));
     QCOMPARE(form->size(), QSize(499, 274));
     QVERIFY(form->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(form->StayOnTop());

@@ -135,6 +135,13 @@ TMessage MessageFor(const TMsgTable& table, TOutcome outcome, int languageIndex,
             rows.flags};
 }
 
+TMessage FixedMessage(TOutcome outcome)
+{
+    TMsgTable table;
+    FillMsgTable(table);
+    return MessageFor(table, outcome, LanguageIndex(TLanguage::German));
+}
+
 std::string SavedFileDetail(const std::string& checksumFile)
 {
     std::string detail(1, '\n');

@@ -107,6 +107,10 @@ struct TMessage
 // English where none is selected); detail follows the text.
 TMessage MessageFor(const TMsgTable& table, TOutcome outcome, int languageIndex, const std::string& detail = {});
 
+// A message that reads the same whatever the language: ManualMissing and
+// MailFailed, which the info window and the manual show in German only.
+TMessage FixedMessage(TOutcome outcome);
+
 // What follows "File succesfully created:": a line break and the shortened path.
 std::string SavedFileDetail(const std::string& checksumFile);
 

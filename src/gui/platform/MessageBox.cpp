@@ -34,6 +34,11 @@ void MessageBox::Show(const QString& text, const QString& caption, unsigned flag
     box.exec();
 }
 
+void MessageBox::Show(const TMessage& message, const QString& detail)
+{
+    Show(QString::fromStdString(message.text) + detail, QString::fromStdString(message.caption), message.flags);
+}
+
 void MessageBox::setRecording(bool on)
 {
     g_recording = on;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MainRules.h"
+
 #include <QList>
 #include <QString>
 
@@ -11,9 +13,9 @@ class MessageBox final
 {
 public:
     enum Flags : unsigned {
-        IconError = 0x10,
-        IconWarning = 0x30,
-        IconInformation = 0x40,
+        IconError = MsgIconError,
+        IconWarning = MsgIconWarning,
+        IconInformation = MsgIconInformation,
     };
 
     struct Record
@@ -24,6 +26,8 @@ public:
     };
 
     static void Show(const QString& text, const QString& caption, unsigned flags);
+    // A handler's message; detail follows its text.
+    static void Show(const TMessage& message, const QString& detail = QString());
 
     // Test seam: while recording, Show() only records (and calls the hook).
     static void setRecording(bool on);

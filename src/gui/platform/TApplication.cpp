@@ -1,7 +1,7 @@
 #include "TApplication.h"
 
 #include "MessageBox.h"
-#include "frmMain.h"
+#include "WindowRules.h"
 
 #include <exception>
 
@@ -39,9 +39,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 
 QString TApplication::ExceptionBoxText(const QString& message)
 {
-    if (!message.isEmpty() && message.back().unicode() > u'.')
-        return message + QLatin1Char('.');
-    return message;
+    return QString::fromStdString(::ExceptionBoxText(message.toStdString()));
 }
 
 void TApplication::ShowException(const QString& message)
@@ -65,16 +63,21 @@ void TApplication::ProcessMessages()
     processEvents(QEventLoop::AllEvents);
 }
 
+void TApplication::SetMainForm(QWidget* form)
+{
+    m_mainForm = form;
+}
+
 void TApplication::Minimize()
 {
-    if (frm_MAIN)
-        frm_MAIN->showMinimized();
+    if (m_mainForm)
+        m_mainForm->showMinimized();
 }
 
 int TApplication::Run()
 {
-    if (frm_MAIN)
-        frm_MAIN->show();
+    if (m_mainForm)
+        m_mainForm->show();
     exec();
     return 0;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 
 // The application object: title, main form, exception box, minimise.
@@ -23,6 +25,10 @@ public:
     // Runs the current exception (inside a catch block) through ShowException.
     void HandleCurrentException();
 
+    // The window that Run() shows and Minimize() minimises.
+    void SetMainForm(QWidget* form);
+    QWidget* MainForm() const { return m_mainForm; }
+
     void ProcessMessages();
     void Minimize();
     int Run();
@@ -33,6 +39,7 @@ public:
 
 private:
     QString m_title;
+    QPointer<QWidget> m_mainForm;
 };
 
 // The one application object, as long as it lives.
