@@ -5,7 +5,9 @@
 # finds the window's position in that user's ~/.config/quarvel/qrvl.ini,
 # starts again at that position, purges the package and checks that nothing
 # of it is left outside the user's home. Needs root and network access to a
-# Debian mirror (QUARVEL_MIRROR, default deb.debian.org).
+# Debian mirror (QUARVEL_MIRROR, default deb.debian.org). QUARVEL_SYSTEM_TARBALL
+# names a tar file that keeps the debootstrapped system between runs: made
+# when missing, unpacked instead of a new debootstrap when present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$(date +%s)
@@ -32,6 +34,7 @@ DEB=$(readlink -f "$DEB")
 # The end-to-end helpers: Xvfb, waiting, the window's place, closing.
 source tests/e2e/lib.sh "$DEB"
 SYSTEM=$(mktemp -d /var/tmp/quarvel-system.XXXXXX)
+chmod 755 "$SYSTEM" # the system's root: every user passes through it
 MOUNTS=()
 teardown() {
   local m
@@ -44,9 +47,16 @@ trap teardown EXIT
 in_system() { chroot "$SYSTEM" "$@"; }
 bind() { mkdir -p "$SYSTEM$2"; mount "${@:3}" "$1" "$SYSTEM$2"; MOUNTS=("$SYSTEM$2" "${MOUNTS[@]}"); }
 
-echo "== debootstrap Debian 12 into $SYSTEM"
-debootstrap --variant=minbase bookworm "$SYSTEM" "${QUARVEL_MIRROR:-http://deb.debian.org/debian}" >"$WORK/debootstrap.log" 2>&1 \
-  || { tail -n 30 "$WORK/debootstrap.log" >&2; fail "debootstrap failed"; }
+TARBALL=${QUARVEL_SYSTEM_TARBALL:-}
+if [[ -n "$TARBALL" && -f "$TARBALL" ]]; then
+  echo "== Debian 12 from $TARBALL into $SYSTEM"
+  tar -xf "$TARBALL" -C "$SYSTEM"
+else
+  echo "== debootstrap Debian 12 into $SYSTEM"
+  debootstrap --variant=minbase bookworm "$SYSTEM" "${QUARVEL_MIRROR:-http://deb.debian.org/debian}" \
+    >"$WORK/debootstrap.log" 2>&1 || { tail -n 30 "$WORK/debootstrap.log" >&2; fail "debootstrap failed"; }
+  [[ -z "$TARBALL" ]] || tar -cf "$TARBALL" -C "$SYSTEM" .
+fi
 echo "   took $(( $(date +%s) - started )) s"
 bind proc /proc -t proc
 bind /dev /dev --bind
