@@ -7,9 +7,18 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 namespace {
+
+// Cases show their name in test listings, not their bytes.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 TEST(WindowSettingsTest, DefaultsCentreOnTheScreenHalvingTowardsZero)
 {
