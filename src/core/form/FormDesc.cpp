@@ -4,11 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
-// Width of a single border's edge: the client area of such a panel starts inside it.
-constexpr int singleBorderEdge = 2;
-} // namespace
-
 const TControlDesc* FindControl(const TFormDesc& form, std::string_view name)
 {
     for (const TControlDesc& control : form.controls) {
@@ -27,7 +22,7 @@ const TControlDesc& ControlDesc(const TFormDesc& form, std::string_view name)
 
 int ClientEdge(const TControlDesc& control)
 {
-    return control.kind == TControlKind::Panel && control.borderSingle ? singleBorderEdge : 0;
+    return control.kind == TControlKind::Panel && control.borderSingle ? SingleBorderEdge : 0;
 }
 
 TFormRect PlaceInParent(const TFormDesc& form, const TControlDesc& control)

@@ -172,6 +172,9 @@ const TControlDesc* FindControl(const TFormDesc& form, std::string_view name);
 // The control of that name; throws std::out_of_range for an unknown name.
 const TControlDesc& ControlDesc(const TFormDesc& form, std::string_view name);
 
+// The edge of a panel with a single border: its client area starts inside it.
+inline constexpr int SingleBorderEdge = 2;
+
 // Width of the edge inside which a control's children are placed.
 int ClientEdge(const TControlDesc& control);
 

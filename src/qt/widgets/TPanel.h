@@ -21,7 +21,7 @@ class TPanel final : public QWidget
 
 public:
     using TBevelCut = ::TBevelCut;
-    static constexpr int BorderSingleWidth = 2;
+    static constexpr int BorderSingleWidth = SingleBorderEdge;
 
     explicit TPanel(QWidget* parent = nullptr);
 
