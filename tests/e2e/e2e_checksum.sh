@@ -16,10 +16,11 @@ read -r WX WY < <(window_pos)
 
 # The open button sits in the checksum panel (client area at 4,28 of the window).
 click_at $((WX + 34)) $((WY + 192))
-wait_for 15 xdotool search --name '^Load file$' || fail "the open dialog did not appear"
-DLG=$(xdotool search --name '^Load file$' | head -n 1)
+wait_for 15 find_window '^Load file$' || fail "the open dialog did not appear"
+DLG=$(find_window '^Load file$')
+expect_names "$DLG" "Load file" "the open dialog"
 xdotool windowfocus --sync "$DLG" 2>/dev/null || true
-sleep 0.3
+wait_for 10 bash -c "[[ \$(xdotool getwindowfocus -f) == $DLG ]]" || fail "the open dialog has no keyboard focus"
 xdotool type --delay 5 "$DATA/setup.exe"
 xdotool key Return
 wait_for 15 bash -c "! xdotool search --name '^Load file$'" || fail "the dialog did not close"
@@ -36,11 +37,13 @@ done
 
 # Save, and confirm the box.
 click_at $((WX + 86)) $((WY + 192))
-wait_for 15 xdotool search --name '^Finished$' || fail "no success box after saving"
-BOX=$(xdotool search --name '^Finished$' | head -n 1)
+wait_for 15 find_window '^Finished$' || fail "no success box after saving"
+BOX=$(find_window '^Finished$')
+expect_names "$BOX" "Finished" "the success box"
 xdotool windowfocus --sync "$BOX" 2>/dev/null || true
-xdotool key --window "$BOX" Return 2>/dev/null || xdotool key Return
-wait_for 10 bash -c "! xdotool search --name '^Finished$'" || { xdotool key Return; sleep 0.5; }
+wait_for 10 bash -c "[[ \$(xdotool getwindowfocus -f) == $BOX ]]" || fail "the box has no keyboard focus"
+xdotool key Return
+wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Finished$'" || fail "Return did not close the box"
 [[ -f "$DATA/setup.md5" ]] || fail "no checksum file beside the file"
 (cd "$DATA" && md5sum -c setup.md5) || fail "md5sum does not verify the checksum file"
 

@@ -30,7 +30,7 @@ IFS=, read -r r g b <<<"$(pixel "$shot" $((WX + 250)) $((WY + 22)))"
 xdotool mousemove --sync $((WX + 300)) $((WY + 12))
 xdotool mousemove --sync $((WX + 484)) $((WY + 12))
 xdotool mousemove --sync $((WX + 485)) $((WY + 13))
-sleep 0.2
+# The program takes the motion (which raises the hot picture) before the press.
 xdotool click 1
 expect_exit_0
 echo "e2e_window: 1 passed, 0 failed"

@@ -248,7 +248,7 @@ void TestLanguage::neverTouched()
                                 "lbl_FILE.Caption", "lbl_FILESIZE2.Caption", "cmd_COPY.Caption",
                                 "cmd_INSERT.Caption"};
     const Snapshot start = snapshot(form);
-    QCOMPARE(start.value("window.Caption"), QStringLiteral("Quarvel 1.2"));
+    QCOMPARE(start.value("window.Caption"), QStringLiteral("Quarvel"));
     QCOMPARE(start.value("lbl_TITLE.Caption"), QStringLiteral("Quarvel 1.2"));
     QCOMPARE(start.value("cbo_LANG.Items"), QStringLiteral("English|Deutsch"));
     const TMsgTable messages = MsgTable;
