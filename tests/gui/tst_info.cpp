@@ -123,6 +123,7 @@ private slots:
     void centredOverMainWindow_data();
     void centredOverMainWindow();
     void freshWindowForEveryOpening();
+    void escapeClosesTheModalWindow();
 };
 
 void TestInfo::cleanup()
@@ -650,6 +651,25 @@ void TestInfo::freshWindowForEveryOpening()
         QVERIFY(seen.size() == opening && seen.last().isNull());
     }
     QCOMPARE(events, (QStringList{"shown", "destroyed", "shown", "destroyed"}));
+}
+
+void TestInfo::escapeClosesTheModalWindow()
+{
+    // The frameless modal window's only way out by keyboard.
+    MainWindowFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QObject guard;
+    bool closedByEscape = false;
+    whenShownModally(&guard, [&](Tfrm_INFO* info) {
+        if (!info)
+            return;
+        QTest::keyClick(info, Qt::Key_Escape);
+        closedByEscape = !info->isVisible();
+    });
+    f.form->cmd_ABOUTClick();
+    QVERIFY(closedByEscape);
+    QVERIFY(MessageBox::takeRecords().isEmpty());
 }
 
 QUARVEL_TEST_MAIN(TestInfo)
