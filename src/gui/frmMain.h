@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QDropEvent;
 class TBevel;
 class TFlatButton;
@@ -141,6 +143,7 @@ private:
     // Pointer-follow fallback when the windowing system offers no move.
     bool m_dragging = false;
     QPoint m_dragOffset;
+    std::optional<QPoint> m_pressedAt; // global, of the last press on the title bar
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

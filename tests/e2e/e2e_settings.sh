@@ -53,15 +53,18 @@ wait_for 10 bash -c "[[ -z \$(xdotool search --onlyvisible --name '^Datei laden\
   || fail "Escape did not close the open dialog"
 
 # Drag the bar at a free spot by (+120,+60), in steps, with the left button held.
-# The program takes the events in the order they are sent.
+# Each step waits until the window has followed: the next motion is then
+# measured against where the window really is.
+window_at() { [[ "$(window_pos)" == "$1 $2" ]]; }
 xdotool mousemove --sync $((WX + 300)) $((WY + 12))
 xdotool mousedown 1
-for _ in 1 2 3 4; do
+for step in 1 2 3 4; do
   xdotool mousemove_relative --sync 30 15
+  wait_for 5 window_at $((WX + 30 * step)) $((WY + 15 * step)) \
+    || { xdotool mouseup 1; fail "at drag step $step the window is at $(window_pos | tr ' ' ',')"; }
 done
 xdotool mouseup 1
-wait_for 5 bash -c "[[ \"\$(xwininfo -id $WIN | awk '/Absolute upper-left X/{x=\$4} /Absolute upper-left Y/{y=\$4} END{print x, y}')\" == '170 160' ]]" \
-  || fail "after the drag the window is at $(window_pos | tr ' ' ','), not at 170,160"
+window_at 170 160 || fail "after the drag the window is at $(window_pos | tr ' ' ','), not at 170,160"
 read -r WX WY < <(window_pos)
 
 # Over the close image it turns hot; a click closes the program. (The

@@ -499,7 +499,9 @@ void TestMainWindow::fallbackMoveFollowsPointer()
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QWidget* bar = form->img_W_BAR;
     const QPoint at(200, 10);
-    QCursor::setPos(bar->mapToGlobal(at));
+    // The pointer has moved on by the time the press is handled: the drag
+    // still counts from where the button went down.
+    QCursor::setPos(bar->mapToGlobal(at) + QPoint(7, 3));
     QTest::mousePress(bar, Qt::LeftButton, {}, at);
     for (int step = 1; step <= 3; ++step) {
         const QPoint global = bar->mapToGlobal(at) + QPoint(10, 5);
