@@ -182,16 +182,18 @@ void Tfrm_INFO::img_DONATEClick()
 
 void Tfrm_INFO::img_MAILClick()
 {
+    const auto noMailClient = [] {
+        MessageBox::Show(QStringLiteral("Der Standard-E-Mail-Client konnte nicht geladen werden."),
+                         QStringLiteral("Fehler"), MessageBox::IconWarning);
+    };
     bool opened = false;
     try {
-        opened = Shell::Open(InfoLinks::MailAddress());
+        opened = Shell::Open(InfoLinks::MailAddress(), noMailClient);
     } catch (...) {
         opened = false;
     }
-    if (!opened) {
-        MessageBox::Show(QStringLiteral("Der Standard-E-Mail-Client konnte nicht geladen werden."),
-                         QStringLiteral("Fehler"), MessageBox::IconWarning);
-    }
+    if (!opened)
+        noMailClient();
 }
 
 // The window's own click: a left press and release on its free area. The

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QDropEvent;
 class TBevel;
 class TFlatButton;
@@ -112,6 +114,10 @@ public:
     // label or shape never rises above a panel or a flat control.
     static void BringToFront(QWidget* control);
 
+    // Test seam: the folder the form's pictures are loaded from (with its
+    // trailing delimiter); empty restores the built-in pictures.
+    static void SetPictureFolder(const QString& folder);
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -129,11 +135,15 @@ private:
     void MoveWindow();
     void ReadSettings();
     void WriteSettings();
+    // Puts one picture of the status lamp in front and says its state.
+    void ShowLamp(TImage* lamp);
+    void SetLampDescription(TImage* lamp);
     void ShowMessage(int textRow, int captionRow, unsigned flags, const QString& extra = QString());
 
     // Pointer-follow fallback when the windowing system offers no move.
     bool m_dragging = false;
     QPoint m_dragOffset;
+    std::optional<QPoint> m_pressedAt; // global, of the last press on the title bar
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

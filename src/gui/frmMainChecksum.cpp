@@ -100,24 +100,40 @@ void Tfrm_MAIN::cmd_COMPAREClick()
     const QString wanted = txt_COMPAREMD5->text().toLower();
     const QString actual = txt_MD5->text().toLower();
     if (wanted == actual) {
-        BringToFront(img_STAT1);
+        ShowLamp(img_STAT1);
         ShowMessage(msgHashEqual, msgInformation, MessageBox::IconInformation);
     } else {
-        BringToFront(img_STAT2);
+        ShowLamp(img_STAT2);
         ShowMessage(msgHashNotEqual, msgWarning, MessageBox::IconWarning);
     }
+}
+
+void Tfrm_MAIN::ShowLamp(TImage* lamp)
+{
+    BringToFront(lamp);
+    SetLampDescription(lamp);
+}
+
+void Tfrm_MAIN::SetLampDescription(TImage* lamp)
+{
+    // The colour alone says nothing to a screen reader.
+    const QString state = lamp == img_STAT1 ? QStringLiteral("equal")
+                        : lamp == img_STAT2 ? QStringLiteral("not equal")
+                                            : QStringLiteral("neutral");
+    for (TImage* picture : {img_STAT0, img_STAT1, img_STAT2})
+        picture->setAccessibleDescription(state);
 }
 
 void Tfrm_MAIN::txt_MD5Change()
 {
     cmd_COMPARE->setEnabled(true);
     cmd_INSERT->setEnabled(true);
-    BringToFront(img_STAT0);
+    ShowLamp(img_STAT0);
 }
 
 void Tfrm_MAIN::txt_COMPAREMD5Change()
 {
-    BringToFront(img_STAT0);
+    ShowLamp(img_STAT0);
 }
 
 void Tfrm_MAIN::cmd_OPENClick()

@@ -16,17 +16,19 @@ void Tfrm_MAIN::cmd_ABOUTClick()
 
 void Tfrm_MAIN::cmd_HELPClick()
 {
-    bool opened = false;
-    try {
-        // Beside the program, wherever it was started from.
-        opened = Shell::Open(AppDir + QStringLiteral("Handbuch_QRVL.pdf"));
-    } catch (...) {
-        opened = false;
-    }
-    if (!opened) {
+    const auto notFound = [] {
         MessageBox::Show(QStringLiteral("Die Hilfe-Datei konnte nicht gefunden werden!\n"
                                         "Bitte \u00FCberpr\u00FCfen Sie, ob die Datei 'Handbuch_QRVL.pdf' "
                                         "im Programmverzeichnis vorhanden ist."),
                          QStringLiteral("Fehler"), MessageBox::IconWarning);
+    };
+    bool opened = false;
+    try {
+        // Beside the program, wherever it was started from.
+        opened = Shell::Open(AppDir + QStringLiteral("Handbuch_QRVL.pdf"), notFound);
+    } catch (...) {
+        opened = false;
     }
+    if (!opened)
+        notFound();
 }

@@ -3,6 +3,9 @@
 // client area, which for a panel with a single border starts inside its 2-pixel edge.
 #include "frmMain.h"
 
+#include "Exception.h"
+
+#include "Accessibility.h"
 #include "TBevel.h"
 #include "TFlatButton.h"
 #include "TFlatCheckBox.h"
@@ -14,6 +17,7 @@
 #include "TPanel.h"
 #include "TShape.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -29,12 +33,14 @@ const QColor clOutline(42, 77, 171);     // 11226410
 const QColor clFlatEdge(160, 150, 131);  // 8623776
 const int singleBorderEdge = 2;
 
+QString g_pictureFolder = QStringLiteral(":/pictures/");
+
 QImage Picture(const char* name)
 {
-    QImage image(QStringLiteral(":/pictures/") + QLatin1String(name));
-    // Every picture is built in; a missing one is a fault of the build.
+    QImage image(g_pictureFolder + QLatin1String(name));
+    // The window cannot be built without it: start-up reports it and ends.
     if (image.isNull())
-        qFatal("picture resource %s is missing", name);
+        throw Exception(std::string("Resource ") + name + " not found");
     return image;
 }
 
@@ -88,7 +94,7 @@ TFlatButton* MakeButton(QWidget* parent, const char* name, int left, int top, in
     button->setColor(clWhite);
     button->setColorHighLight(clFlatEdge);
     button->setColorShadow(clFlatEdge);
-    button->setToolTip(hint);
+    SetHint(button, hint);
     return button;
 }
 
@@ -101,10 +107,17 @@ TPanel* MakePanel(QWidget* parent, const char* name, int left, int top, int widt
 }
 } // namespace
 
+void Tfrm_MAIN::SetPictureFolder(const QString& folder)
+{
+    g_pictureFolder = folder.isEmpty() ? QStringLiteral(":/pictures/") : folder;
+}
+
 void Tfrm_MAIN::BuildForm()
 {
     setObjectName(QStringLiteral("frm_MAIN"));
-    setWindowTitle(QStringLiteral("Quarvel 1.2"));
+    // The form's caption "Quarvel 1.2" shows only in lbl_TITLE; the taskbar
+    // and window lists name the application.
+    setWindowTitle(QCoreApplication::applicationName());
     setWindowIcon(QIcon(QStringLiteral(":/icons/quarvel.ico")));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(499, 274);
@@ -138,6 +151,9 @@ void Tfrm_MAIN::BuildForm()
     setTabOrder(txt_MD5, txt_COMPAREMD5);
     setTabOrder(txt_COMPAREMD5, cbo_LANG);
     setTabOrder(cbo_LANG, cb_STAYONTOP);
+    // The keyboard starts at the top of the order, not in the language box
+    // whose panel happens to be built first.
+    txt_MD5->setFocus();
 }
 
 void Tfrm_MAIN::BuildTitleBar()
@@ -147,10 +163,10 @@ void Tfrm_MAIN::BuildTitleBar()
     Shape3->setPenColor(clOutline);
     img_W_BAR = MakeImage(pan_MAIN, "img_W_BAR", 1, 1, 497, 24, "w_bar.bmp", false);
     img_W_CLOSE_ON = MakeImage(pan_MAIN, "img_W_CLOSE_ON", 474, 2, 21, 21, "w_close_on.bmp", false);
-    img_W_CLOSE_ON->setToolTip(QStringLiteral("Close"));
+    SetHint(img_W_CLOSE_ON, QStringLiteral("Close"));
     img_W_CLOSE_OFF = MakeImage(pan_MAIN, "img_W_CLOSE_OFF", 474, 2, 21, 21, "w_close_off.bmp", false);
     img_W_MIN_ON = MakeImage(pan_MAIN, "img_W_MIN_ON", 450, 2, 21, 21, "w_min_on.bmp", false);
-    img_W_MIN_ON->setToolTip(QStringLiteral("Minimize"));
+    SetHint(img_W_MIN_ON, QStringLiteral("Minimize"));
     img_W_MIN_OFF = MakeImage(pan_MAIN, "img_W_MIN_OFF", 450, 2, 21, 21, "w_min_off.bmp", false);
     lbl_TITLE = MakeLabel(pan_MAIN, "lbl_TITLE", 30, 6, 126, 13, QStringLiteral("Quarvel 1.2"), true, true);
     lbl_TITLE->setFont(BoldFont(font()));
@@ -175,7 +191,7 @@ void Tfrm_MAIN::BuildConfigPanel()
 
     cb_STAYONTOP = Make<TFlatCheckBox>(p, "cb_STAYONTOP", 14, 34, 77, 17);
     cb_STAYONTOP->setText(QStringLiteral("StayOnTop"));
-    cb_STAYONTOP->setToolTip(QStringLiteral("Lets the window always stay on top"));
+    SetHint(cb_STAYONTOP, QStringLiteral("Lets the window always stay on top"));
     cb_STAYONTOP->setChecked(true);
 
     const auto bigButton = [p](const char* name, int left, const char* glyph, const char* hint) {
@@ -200,6 +216,7 @@ void Tfrm_MAIN::BuildChecksumPanel()
     img_STAT2 = MakeImage(p, "img_STAT2", 243, 76, 10, 10, "stat2.bmp", true);
     img_STAT1 = MakeImage(p, "img_STAT1", 243, 76, 10, 10, "stat1.bmp", true);
     img_STAT0 = MakeImage(p, "img_STAT0", 243, 76, 10, 10, "stat0.bmp", true);
+    SetLampDescription(img_STAT0);
     Shape1 = Make<TShape>(p, "Shape1", 14, 102, 201, 47);
     Shape1->setShapeType(TShapeType::RoundRect);
     Shape1->setBrushClear(true);
@@ -225,7 +242,7 @@ void Tfrm_MAIN::BuildChecksumPanel()
         auto* field = Make<TFlatEdit>(p, name, left, 71, 201, 19);
         field->setMaxLength(32);
         field->setColorFlat(clWhite);
-        field->setToolTip(QLatin1String(hint));
+        SetHint(field, QLatin1String(hint));
         // Dropped files belong to the window, not to the text.
         field->setAcceptDrops(false);
         return field;
