@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts Quarvel.
+# Installs what is missing, builds the program and its manual and starts
+# Quarvel. The tests are built by scripts/test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
+scripts/build.sh quarvel manual
 exec build/quarvel

@@ -1,5 +1,6 @@
 #include "ChecksumFile.h"
 
+#include "Exception.h"
 #include "OsFile.h"
 #include "PathDelim.h"
 #include "ShortenPath.h"
@@ -115,23 +116,61 @@ std::string ChecksumFileLine(const std::string& checksum, const std::string& pat
     return checksum + "  " + name;
 }
 
+namespace {
+
+// True when the last byte before `length` is a line end of either kind.
+bool EndsWithLineEnd(OsFile& file, std::int64_t length)
+{
+    char last = 0;
+    file.seek(length - 1);
+    const bool read = file.read(&last, 1) == 1;
+    file.seekEnd();
+    return read && (last == '\n' || last == '\r');
+}
+
+// A new file is made with CreateNew, so that a failed first write can take
+// away exactly the file it made.
+OsFile OpenTextFile(const std::string& fileName, bool append, bool& created)
+{
+    created = !IsRegularFile(fileName);
+    if (created) {
+        try {
+            return OsFile::open(fileName, OsFile::Mode::CreateNew);
+        } catch (const EFOpenError&) {
+            // Made by someone else since the look, or no regular file at all:
+            // the mode below decides.
+            created = false;
+        }
+    }
+    return OsFile::open(fileName, append ? OsFile::Mode::ReadWriteExisting : OsFile::Mode::ReadWriteCreate);
+}
+
+} // namespace
+
 bool WriteToTextFile(const std::string& fileName, const std::string& line, bool append)
 {
     try {
-        const std::string data = line + "\r\n";
-        const auto mode = append && IsRegularFile(fileName) ? OsFile::Mode::ReadWriteExisting
-                                                            : OsFile::Mode::ReadWriteCreate;
-        OsFile file = OsFile::open(fileName, mode);
+        bool created = false;
+        OsFile file = OpenTextFile(fileName, append, created);
         const std::int64_t oldLength = file.seekEnd();
         if (oldLength < 0)
             return false;
+        std::string data = line + "\r\n";
+        // A last line without its line end (another tool's, an editor's) keeps
+        // its own line: the new one is never glued to it.
+        if (oldLength > 0 && !EndsWithLineEnd(file, oldLength))
+            data.insert(0, "\r\n");
         bool written = false;
         try {
             written = file.writeAll(data.data(), data.size());
         } catch (...) {
         }
         if (!written) {
-            // Never leave half a line behind: back to the length it had.
+            // Never leave half a line behind, nor a file that was not there.
+            if (created) {
+                file.removeAndClose();
+                return false;
+            }
             file.truncate(oldLength);
             file.close();
             return false;

@@ -13,7 +13,12 @@ std::string ChecksumFileName(const std::string& path);
 std::string ChecksumFileLine(const std::string& checksum, const std::string& path);
 
 // Writes line plus CR LF at the end of fileName: appended to an existing
-// regular file when append is set, else into a new or emptied file. The file is
-// held without sharing while it is written. True only when all of it was
-// written and the file closed cleanly; a failed write is undone. Never throws.
+// regular file when append is set, else into a new or emptied file. When the
+// file does not end in a line end (CR or LF), CR LF goes first, so the new line
+// never joins the last one; nothing else of the old content is read or changed.
+// The file is held without sharing while it is written. True only when all of
+// it was written and the file closed cleanly. Never throws.
+//
+// A failed write is undone while the file is still held: an existing file is
+// cut back to its old length, a file the call created is removed again.
 bool WriteToTextFile(const std::string& fileName, const std::string& line, bool append);

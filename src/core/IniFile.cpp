@@ -329,7 +329,8 @@ fs::path ToPath(const std::string& name)
 enum class FileState { Missing, Present, Unusable };
 
 // Reads a regular file whole. Anything else at the path (a folder, a device)
-// is unusable rather than read, so a read can never block or run forever.
+// is unusable rather than read, so a read can never block or run forever; so
+// is a file above TIniFile::MaxFileSize, which is never loaded into memory.
 FileState ReadWholeFile(const fs::path& path, std::string& content)
 {
     std::error_code ec;
@@ -338,18 +339,18 @@ FileState ReadWholeFile(const fs::path& path, std::string& content)
         return FileState::Missing;
     if (ec || status.type() != fs::file_type::regular)
         return FileState::Unusable;
+    // Compared at full width: a 32-bit size_t would see 4 GiB + n as n bytes.
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec || size > TIniFile::MaxFileSize)
+        return FileState::Unusable;
 
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return FileState::Unusable;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0)
-        return FileState::Unusable;
-    in.seekg(0, std::ios::beg);
     content.assign(static_cast<std::size_t>(size), '\0');
-    if (size > 0 && !in.read(content.data(), size))
+    if (size > 0 && !in.read(content.data(), static_cast<std::streamsize>(size)))
         return FileState::Unusable;
+    // One that grew meanwhile is read up to the size it had.
     return FileState::Present;
 }
 

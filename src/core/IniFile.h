@@ -15,9 +15,16 @@
 // first matching key in it win, and a missing file, section or key gives the
 // default. Writing changes only the line of the key written (or adds one) and
 // keeps every other byte of the file.
+//
+// A file larger than MaxFileSize is never loaded: reads give the default, as
+// for a missing file, and writes throw, as for a file that cannot be written.
 class TIniFile final
 {
 public:
+    // Far above any settings file (a few hundred bytes), far below a size
+    // that would strain memory or a 32-bit program's address space.
+    static constexpr std::uint64_t MaxFileSize = 16 * 1024 * 1024;
+
     // Records the path only; the file need not exist.
     explicit TIniFile(std::string fileName);
     ~TIniFile();

@@ -4,6 +4,7 @@
 #include "Md5Context.h"
 #include "Stream.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -271,7 +272,19 @@ std::string MD5DigestToStr(const TMD5Digest& digest)
 
 TMD5Digest MD5String(const std::string& s)
 {
-    return MD5Buffer(s.data(), static_cast<std::int32_t>(s.size()));
+    // A string may hold 2 GiB or more, which no single 32-bit count can carry.
+    constexpr std::size_t Piece = std::size_t{1} << 30;
+    TMD5Context context;
+    MD5Init(context);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(s.data());
+    for (std::size_t done = 0; done < s.size();) {
+        const std::size_t n = std::min(Piece, s.size() - done);
+        MD5Update(context, bytes + done, static_cast<std::uint32_t>(n));
+        done += n;
+    }
+    TMD5Digest digest;
+    MD5Final(digest, context);
+    return digest;
 }
 
 TMD5Digest MD5Buffer(const void* buffer, std::int32_t size)

@@ -112,8 +112,12 @@ bool TruncateAt(HANDLE file, std::int64_t size)
 
 OsFile OsFile::open(const std::string& path, Mode mode)
 {
-    const DWORD access = mode == Mode::ReadExisting ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
-    const DWORD disposition = mode == Mode::ReadWriteCreate ? OPEN_ALWAYS : OPEN_EXISTING;
+    DWORD access = mode == Mode::ReadExisting ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+    DWORD disposition = mode == Mode::ReadWriteCreate ? OPEN_ALWAYS : OPEN_EXISTING;
+    if (mode == Mode::CreateNew) {
+        access |= DELETE; // removeAndClose() deletes through this handle
+        disposition = CREATE_NEW;
+    }
     // Share mode 0: no other handle may be open on the file, and none can be
     // opened while this one is.
     const HANDLE handle = ::CreateFileA(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
@@ -199,6 +203,18 @@ bool OsFile::close()
     return ::CloseHandle(Native(std::exchange(m_handle, InvalidHandle))) != 0;
 }
 
+bool OsFile::removeAndClose()
+{
+    if (m_handle == InvalidHandle)
+        return false;
+    // Marked for deletion through the handle: the file goes when it is closed.
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    const bool marked = ::SetFileInformationByHandle(Native(m_handle), FileDispositionInfo, &disposition,
+                                                     sizeof disposition) != 0;
+    return close() && marked;
+}
+
 #else
 
 #include <cerrno>
@@ -255,6 +271,8 @@ OsFile OsFile::open(const std::string& path, Mode mode)
     flags |= mode == Mode::ReadExisting ? O_RDONLY : O_RDWR;
     if (mode == Mode::ReadWriteCreate)
         flags |= O_CREAT;
+    else if (mode == Mode::CreateNew)
+        flags |= O_CREAT | O_EXCL;
 
     int fd;
     do
@@ -369,6 +387,20 @@ bool OsFile::close()
     const int fd = Descriptor(std::exchange(m_handle, InvalidHandle));
     // Not retried on EINTR: Linux has released the descriptor either way.
     return ::close(fd) == 0;
+}
+
+bool OsFile::removeAndClose()
+{
+    if (m_handle == InvalidHandle)
+        return false;
+    // Only the file this descriptor holds: a name another program has put in
+    // its place meanwhile stays.
+    struct stat held;
+    struct stat named;
+    const bool same = ::fstat(Descriptor(m_handle), &held) == 0 && ::lstat(m_path.c_str(), &named) == 0
+                      && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    const bool removed = same && ::unlink(m_path.c_str()) == 0;
+    return close() && removed;
 }
 
 #endif

@@ -15,6 +15,7 @@ public:
         ReadExisting, // regular file or block device, read only
         ReadWriteExisting, // regular file
         ReadWriteCreate, // regular file, created when missing, emptied once locked
+        CreateNew, // regular file that must not exist yet, created empty
     };
 
     // Throws EFOpenError naming the file.
@@ -40,6 +41,10 @@ public:
 
     // False if closing reported an error; closing again does nothing.
     bool close();
+
+    // Deletes the file while it is still held, so nothing can have opened it
+    // meanwhile, then closes it. For a file this object created (CreateNew).
+    bool removeAndClose();
 
 private:
     // A POSIX descriptor or a Windows HANDLE; -1 is invalid for both.

@@ -1,5 +1,7 @@
 #include "FormBuilder.h"
 
+#include "Accessibility.h"
+#include "Exception.h"
 #include "TBevel.h"
 #include "TFlatButton.h"
 #include "TFlatCheckBox.h"
@@ -17,6 +19,8 @@
 
 namespace {
 using FormColors::clDefault;
+
+QString g_pictureFolder = QStringLiteral(":/pictures/");
 
 bool IsSet(TColor color)
 {
@@ -194,11 +198,15 @@ QFont FormFont(const TFontDesc& desc)
 
 QImage FormPicture(const char* name)
 {
-    QImage image(QStringLiteral(":/pictures/") + QLatin1String(name));
-    // Every picture is built in; a missing one is a fault of the build.
+    QImage image(g_pictureFolder + QLatin1String(name));
     if (image.isNull())
-        qFatal("picture resource %s is missing", name);
+        throw Exception(std::string("Resource ") + name + " not found");
     return image;
+}
+
+void SetFormPictureFolder(const QString& folder)
+{
+    g_pictureFolder = folder.isEmpty() ? QStringLiteral(":/pictures/") : folder;
 }
 
 void BuildWindow(QWidget* window, const TFormDesc& form)
@@ -231,7 +239,7 @@ void BuildControls(QWidget* window, const TFormDesc& form)
         if (d.font)
             widget->setFont(FormFont(*d.font));
         if (d.hint)
-            widget->setToolTip(Text(d.hint));
+            SetHint(widget, Text(d.hint));
         SetCaptionAndSize(widget, d);
         widget->setEnabled(d.enabled);
         if (!d.visible)

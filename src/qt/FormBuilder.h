@@ -20,9 +20,12 @@ QColor ToQColor(TColor color);
 // black weight.
 QFont FormFont(const TFontDesc& font);
 
-// A picture built into the program; a missing one is a fault of the build and
-// ends the program.
+// A picture of the form. The window cannot be built without it: a missing
+// one throws, and start-up reports it and ends.
 QImage FormPicture(const char* name);
+// Test seam: the folder pictures are loaded from (with its trailing
+// delimiter); empty restores the built-in pictures.
+void SetFormPictureFolder(const QString& folder);
 
 // The window itself: name, title, client size, font and colours.
 void BuildWindow(QWidget* window, const TFormDesc& form);

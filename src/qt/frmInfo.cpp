@@ -95,14 +95,15 @@ void Tfrm_INFO::img_DONATEClick()
 
 void Tfrm_INFO::img_MAILClick()
 {
+    const auto noMailClient = [] { MessageBox::Show(FixedMessage(TOutcome::MailFailed)); };
     bool opened = false;
     try {
-        opened = Shell::Open(QString::fromStdString(InfoLinks::MailAddress()));
+        opened = Shell::Open(QString::fromStdString(InfoLinks::MailAddress()), noMailClient);
     } catch (...) {
         opened = false;
     }
     if (!opened)
-        MessageBox::Show(FixedMessage(TOutcome::MailFailed));
+        noMailClient();
 }
 
 // The window's own click: a left press and release on its free area. The

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QDropEvent;
 class TBevel;
 class TFlatButton;
@@ -113,6 +115,10 @@ public:
     // label or shape never rises above a panel or a flat control.
     static void BringToFront(QWidget* control);
 
+    // Test seam: the folder the form's pictures are loaded from (with its
+    // trailing delimiter); empty restores the built-in pictures.
+    static void SetPictureFolder(const QString& folder);
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -132,13 +138,16 @@ private:
     // The checksum buttons and the processing notice, as the decisions see them.
     TChecksumButtons ReadButtons() const;
     void ApplyButtons(const TChecksumButtons& buttons);
+    // Puts one picture of the status lamp in front and says its state.
     void ShowLamp(TLamp lamp);
+    void SetLampDescription(TLamp lamp);
     // What lbl_FILE and lbl_FILESIZE2 show for a file that came in this way.
     void ShowFileInfo(const QString& path, TFileSource source);
 
     // Pointer-follow fallback when the windowing system offers no move.
     bool m_dragging = false;
     QPoint m_dragOffset;
+    std::optional<QPoint> m_pressedAt; // global, of the last press on the title bar
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

@@ -73,6 +73,15 @@ void Tfrm_MAIN::ApplyButtons(const TChecksumButtons& buttons)
 void Tfrm_MAIN::ShowLamp(TLamp lamp)
 {
     BringToFront(FormControl<TImage>(this, LampControl(lamp)));
+    SetLampDescription(lamp);
+}
+
+void Tfrm_MAIN::SetLampDescription(TLamp lamp)
+{
+    // The colour alone says nothing to a screen reader.
+    const QString state = QString::fromUtf8(LampDescription(lamp));
+    for (TImage* picture : {img_STAT0, img_STAT1, img_STAT2})
+        picture->setAccessibleDescription(state);
 }
 
 void Tfrm_MAIN::ShowFileInfo(const QString& path, TFileSource source)
@@ -127,6 +136,7 @@ void Tfrm_MAIN::cmd_COMPAREClick()
     ShowLamp(CompareLamp(equal));
     ShowMessage(CompareOutcome(equal));
 }
+
 
 void Tfrm_MAIN::txt_MD5Change()
 {

@@ -16,6 +16,9 @@
 
 void Tfrm_MAIN::BindEvents()
 {
+    // The press position of a drag on the title bar (see MoveWindow).
+    img_W_BAR->installEventFilter(this);
+    lbl_TITLE->installEventFilter(this);
     connect(cmd_EXIT, &TFlatButton::clicked, this, &Tfrm_MAIN::cmd_EXITClick);
     connect(cmd_OPEN, &TFlatButton::clicked, this, &Tfrm_MAIN::cmd_OPENClick);
     connect(cmd_COPY, &TFlatButton::clicked, this, &Tfrm_MAIN::cmd_COPYClick);
@@ -96,13 +99,19 @@ void Tfrm_MAIN::MoveWindow()
         return;
     // No system move (no window manager, offscreen): follow the pointer
     // ourselves until the left button is released.
+    // Measured from where the button went down: the pointer may have moved on
+    // by the time the press is handled.
+    const QPoint pressedAt = m_pressedAt.value_or(QCursor::pos());
+    m_pressedAt.reset();
     m_dragging = true;
-    m_dragOffset = QCursor::pos() - pos();
+    m_dragOffset = pressedAt - pos();
     qApp->installEventFilter(this);
 }
 
 bool Tfrm_MAIN::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress && (watched == img_W_BAR || watched == lbl_TITLE))
+        m_pressedAt = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
     if (!m_dragging)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::MouseMove) {

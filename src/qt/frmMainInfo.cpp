@@ -16,13 +16,15 @@ void Tfrm_MAIN::cmd_ABOUTClick()
 
 void Tfrm_MAIN::cmd_HELPClick()
 {
+    // The manual's box reads the same in every language.
+    const auto notFound = [] { MessageBox::Show(FixedMessage(TOutcome::ManualMissing)); };
     bool opened = false;
     try {
         // Beside the program, wherever it was started from.
-        opened = Shell::Open(AppDir + QStringLiteral("Handbuch_QRVL.pdf"));
+        opened = Shell::Open(AppDir + QStringLiteral("Handbuch_QRVL.pdf"), notFound);
     } catch (...) {
         opened = false;
     }
     if (!opened)
-        ShowMessage(TOutcome::ManualMissing);
+        notFound();
 }

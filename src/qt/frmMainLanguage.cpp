@@ -1,6 +1,7 @@
 // Switching every caption, hint and dialog text between English and German.
 #include "frmMain.h"
 
+#include "Accessibility.h"
 #include "Language.h"
 #include "LanguageTexts.h"
 #include "TFlatComboBox.h"
@@ -32,7 +33,7 @@ void Tfrm_MAIN::ChangeLanguage(int lang)
         if (entry.property == TTextProperty::Caption)
             SetCaption(control, text);
         else
-            control->setToolTip(text);
+            SetHint(control, text);
     }
     const TDialogTexts& dialog = OpenDialogTexts(lang);
     OpenDialog1->Filter = QString::fromUtf8(dialog.filter);

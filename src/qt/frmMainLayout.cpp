@@ -14,6 +14,7 @@
 #include "TPanel.h"
 #include "TShape.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 
 void Tfrm_MAIN::BuildForm()
@@ -22,10 +23,22 @@ void Tfrm_MAIN::BuildForm()
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowFlag(Qt::WindowStaysOnTopHint, form.stayOnTop);
     BuildWindow(this, form);
+    // The form's caption shows only in lbl_TITLE; the taskbar and window
+    // lists name the application.
+    setWindowTitle(QCoreApplication::applicationName());
     setWindowIcon(QIcon(QStringLiteral(":/icons/quarvel.ico")));
     move(form.left, form.top);
     BuildControls(this, form);
     BindControls();
+    SetLampDescription(TLamp::Neutral);
+    // The keyboard starts at the top of the order, not in the language box
+    // whose panel happens to be built first.
+    txt_MD5->setFocus();
+}
+
+void Tfrm_MAIN::SetPictureFolder(const QString& folder)
+{
+    SetFormPictureFolder(folder);
 }
 
 void Tfrm_MAIN::BindControls()

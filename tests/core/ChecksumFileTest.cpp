@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -188,14 +190,31 @@ TEST_F(WriteToTextFileTest, WithoutAppendReplacesTheContent)
     EXPECT_EQ(readBytes(target), line + "\r\n");
 }
 
-TEST_F(WriteToTextFileTest, ExistingContentIsNeverReadOrChanged)
+TEST_F(WriteToTextFileTest, LastLineWithoutLineEndGetsOneFirst)
 {
-    // No final line end: the new line is glued on, the old bytes stay as they are.
-    const std::string target = pathOf("sums.md5");
-    const std::string old = "d41d8cd98f00b204e9800998ecf8427e  empty\r\n\xFF\x00 tail"s;
-    writeBytes(target, old);
-    ASSERT_TRUE(WriteToTextFile(target, line, true));
-    EXPECT_EQ(readBytes(target), old + line + "\r\n");
+    // Only the last byte is looked at; the old bytes stay as they are.
+    struct Case
+    {
+        const char* what;
+        std::string old;
+        std::string between;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", "", ""},
+        {"ends in CR LF", "d41d8cd98f00b204e9800998ecf8427e  empty\r\n", ""},
+        {"ends in LF", "d41d8cd98f00b204e9800998ecf8427e  empty\n", ""},
+        {"ends in CR", "d41d8cd98f00b204e9800998ecf8427e  empty\r", ""},
+        {"no line end", "d41d8cd98f00b204e9800998ecf8427e  empty", "\r\n"},
+        {"binary tail", "d41d8cd98f00b204e9800998ecf8427e  empty\r\n\xFF\x00 tail"s, "\r\n"},
+        {"one byte", "x", "\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string target = pathOf("sums.md5");
+        writeBytes(target, c.old);
+        ASSERT_TRUE(WriteToTextFile(target, line, true));
+        EXPECT_EQ(readBytes(target), c.old + c.between + line + "\r\n");
+    }
 }
 
 TEST_F(WriteToTextFileTest, FailsWhenTheFileCannotBeOpened)
@@ -242,29 +261,57 @@ TEST_F(WriteToTextFileTest, FileHeldByAnotherProgramIsLeftAlone)
     EXPECT_EQ(readBytes(target), old + line + "\r\n");
 }
 
-TEST_F(WriteToTextFileTest, ShortWriteFailsAndIsUndone)
+// Runs WriteToTextFile in a child whose file size limit lies `room` bytes
+// above the target's length, so the write stops after that many bytes.
+// Returns the child's answer: 0 failed, 1 reported success, 3 no limit.
+int WriteWithLimitedRoom(const std::string& target, const std::string& line, rlim_t room)
 {
-    const std::string target = pathOf("full.md5");
-    const std::string old = "d41d8cd98f00b204e9800998ecf8427e  empty\r\n";
-    writeBytes(target, old);
-
-    // In a child: a file size limit a few bytes above the current length cuts
-    // the write after some bytes have landed.
+    std::error_code ec;
+    const auto length = fs::exists(FromUtf8(target)) ? fs::file_size(FromUtf8(target), ec) : 0;
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
         ::signal(SIGXFSZ, SIG_IGN);
-        const rlim_t limit = old.size() + 5;
+        const rlim_t limit = static_cast<rlim_t>(length) + room;
         const rlimit lim{limit, limit};
         if (::setrlimit(RLIMIT_FSIZE, &lim) != 0)
             ::_exit(3);
         ::_exit(WriteToTextFile(target, line, true) ? 1 : 0);
     }
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported success, 3: no limit";
-    EXPECT_EQ(readBytes(target), old);
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST_F(WriteToTextFileTest, ShortWriteFailsAndIsUndone)
+{
+    // A new file that gets nothing (or a part) of its line goes again; an
+    // existing file, even an empty one, goes back to what it held.
+    struct Case
+    {
+        const char* what;
+        std::optional<std::string> old; // none: the file does not exist
+        rlim_t room;
+    };
+    const std::vector<Case> cases = {
+        {"existing file, part written", "d41d8cd98f00b204e9800998ecf8427e  empty\r\n", 5},
+        {"existing file, nothing written", "d41d8cd98f00b204e9800998ecf8427e  empty\r\n", 0},
+        {"existing empty file", "", 5},
+        {"new file, part written", std::nullopt, 5},
+        {"new file, nothing written", std::nullopt, 0},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string target = pathOf("full" + std::to_string(n++) + ".md5");
+        if (c.old)
+            writeBytes(target, *c.old);
+        EXPECT_EQ(WriteWithLimitedRoom(target, line, c.room), 0) << "1: reported success, 3: no limit";
+        if (c.old)
+            EXPECT_EQ(readBytes(target), *c.old);
+        else
+            EXPECT_FALSE(fs::exists(FromUtf8(target)));
+    }
 }
 
 TEST_F(WriteToTextFileTest, EscapedNamesVerifyWithMd5sum)
@@ -293,5 +340,25 @@ TEST_F(WriteToTextFileTest, EscapedNamesVerifyWithMd5sum)
         writeBytes(file, "abd");
         EXPECT_NE(std::system(check.c_str()), 0);
     }
+}
+
+TEST_F(WriteToTextFileTest, LineAfterALastLineWithoutLineEndVerifiesWithMd5sum)
+{
+    // md5 of "abc" and of "" (RFC 1321 test suite).
+    writeBytes(pathOf("a.txt"), "abc");
+    writeBytes(pathOf("b.txt"), "");
+    const std::string sums = pathOf("sums.md5");
+    writeBytes(sums, "900150983cd24fb0d6963f7d28e17f72  a.txt"); // as an editor may leave it
+    ASSERT_TRUE(WriteToTextFile(sums, ChecksumFileLine("d41d8cd98f00b204e9800998ecf8427e", pathOf("b.txt")), true));
+
+    const std::string check = "cd '" + Utf8(dir) + "' && md5sum --check --strict sums.md5 2>&1";
+    FILE* out = ::popen(check.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::string report;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, out))
+        report += buffer;
+    EXPECT_EQ(::pclose(out), 0) << report;
+    EXPECT_EQ(report, "a.txt: OK\nb.txt: OK\n");
 }
 #endif

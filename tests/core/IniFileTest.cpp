@@ -348,6 +348,49 @@ TEST_F(IniFileTest, TenMegabyteFile)
     EXPECT_EQ(ReadBytes(m_ini), expected);
 }
 
+// A file far too large for settings is never loaded whole: reads give the
+// defaults, a write fails and leaves the file as it was. The sizes from 4 GiB on
+// are what a size cut to 32 bits would take for 0 bytes or for the first line.
+TEST_F(IniFileTest, FileAboveTheSizeLimitIsNeitherLoadedNorWritten)
+{
+    const std::string head = "[Settings]\r\nTop=5\r\n";
+    struct Row
+    {
+        const char* name;
+        std::uintmax_t size;
+        bool loads;
+    };
+    const Row rows[] = {
+        {"at the limit", TIniFile::MaxFileSize, true},
+        {"one byte above the limit", TIniFile::MaxFileSize + 1, false},
+        {"4 GiB", std::uintmax_t{4} << 30, false},
+        {"4 GiB and the first line", (std::uintmax_t{4} << 30) + head.size(), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteBytes(m_ini, head);
+        fs::resize_file(m_ini, row.size); // the rest is a hole: no disk, no time
+        if (row.loads) {
+            EXPECT_EQ(Ini().ReadInteger("Settings", "Top", kDefault), 5);
+        } else {
+            EXPECT_EQ(Ini().ReadInteger("Settings", "Top", kDefault), kDefault);
+            EXPECT_EQ(Ini().ReadString("Settings", "Top", "none"), "none");
+            try {
+                Ini().WriteInteger("Settings", "Left", 2);
+                ADD_FAILURE() << "no exception";
+            } catch (const EIniFileException& e) {
+                EXPECT_EQ(e.Message(), WriteError(m_ini));
+            }
+            EXPECT_EQ(fs::file_size(m_ini), row.size);
+            std::ifstream in(m_ini, std::ios::binary);
+            std::string start(head.size(), '\0');
+            in.read(start.data(), static_cast<std::streamsize>(start.size()));
+            EXPECT_EQ(start, head);
+        }
+        fs::remove(m_ini);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Failing writes
 

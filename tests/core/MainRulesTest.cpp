@@ -119,6 +119,9 @@ TEST(LampTest, EachLampHasItsImage)
     EXPECT_STREQ(LampControl(TLamp::Neutral), "img_STAT0");
     EXPECT_STREQ(LampControl(TLamp::Equal), "img_STAT1");
     EXPECT_STREQ(LampControl(TLamp::NotEqual), "img_STAT2");
+    EXPECT_STREQ(LampDescription(TLamp::Neutral), "neutral");
+    EXPECT_STREQ(LampDescription(TLamp::Equal), "equal");
+    EXPECT_STREQ(LampDescription(TLamp::NotEqual), "not equal");
 }
 
 struct SourceCase

@@ -305,6 +305,60 @@ TEST(Md5Engine, BitCountCarriesIntoTheHighWord)
 #endif
 }
 
+// Bytes that differ from block to block, quick to make in bulk.
+std::vector<std::uint8_t> PatternBytes(std::size_t size)
+{
+    std::vector<std::uint8_t> bytes(size);
+    std::uint32_t x = 2463534242u;
+    for (std::uint8_t& b : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        b = static_cast<std::uint8_t>(x);
+    }
+    return bytes;
+}
+
+// One update of 2^29 bytes or more adds len >> 29 to the high word at once;
+// small pieces reach the same count only through the carry of the low word.
+TEST(Md5Engine, OneUpdateOfHalfAGiBOrMore)
+{
+    const std::size_t size = (std::size_t{1} << 29) + 12345;
+    const std::vector<std::uint8_t> bytes = PatternBytes(size);
+    TMD5Context whole;
+    MD5Init(whole);
+    MD5Update(whole, bytes.data(), static_cast<std::uint32_t>(size));
+    EXPECT_EQ(whole.Count[0], 12345u * 8);
+    EXPECT_EQ(whole.Count[1], 1u);
+
+    TMD5Context pieces;
+    MD5Init(pieces);
+    constexpr std::size_t piece = 4096;
+    for (std::size_t done = 0; done < size; done += piece)
+        MD5Update(pieces, bytes.data() + done, static_cast<std::uint32_t>(std::min(piece, size - done)));
+    const TMD5Digest digest = Finish(whole);
+    EXPECT_EQ(MD5DigestToStr(digest), MD5DigestToStr(Finish(pieces)));
+    EXPECT_EQ(MD5DigestToStr(MD5Buffer(bytes.data(), static_cast<std::int32_t>(size))), MD5DigestToStr(digest));
+#if QUARVEL_HAVE_OPENSSL
+    OpenSslMd5 reference;
+    reference.update(bytes.data(), bytes.size());
+    EXPECT_EQ(MD5DigestToStr(digest), MD5DigestToStr(reference.final()));
+#endif
+}
+
+// A string of 2 GiB or more is hashed whole, not through a size cut to 32 bits
+// (which would leave 3 bytes here).
+TEST(Md5Engine, StringOfTwoGiBOrMoreIsHashedWhole)
+{
+    if constexpr (sizeof(std::size_t) < 8) {
+        GTEST_SKIP() << "a 32-bit program cannot hold a string of 2 GiB";
+    } else {
+        // Known answer: GNU md5sum and Python's hashlib over 2^31 + 3 zero bytes.
+        const std::string zeros((std::size_t{1} << 31) + 3, '\0');
+        EXPECT_EQ(MD5DigestToStr(MD5String(zeros)), "3F082206FF2EC77183BD3418249B2D85");
+    }
+}
+
 #if QUARVEL_HAVE_OPENSSL
 TEST(Md5Engine, MatchesOpenSslOnRandomMessagesAndPieces)
 {
@@ -450,12 +504,22 @@ TEST(Md5Text, DigestTextAndComparison)
 
     const TMD5Digest digest = MD5String("abc");
     EXPECT_TRUE(MD5DigestCompare(digest, digest));
-    TMD5Digest lastByteDiffers = digest;
-    lastByteDiffers[15] ^= 1;
-    EXPECT_FALSE(MD5DigestCompare(digest, lastByteDiffers));
-    TMD5Digest firstByteDiffers = digest;
-    firstByteDiffers[0] ^= 0x80;
-    EXPECT_FALSE(MD5DigestCompare(digest, firstByteDiffers));
+    EXPECT_TRUE(MD5DigestCompare(digest, MD5String("abc")));
+}
+
+// Every byte counts: a digest that differs in any one byte alone is not equal.
+TEST(Md5Text, CompareSeesEachByteAlone)
+{
+    const TMD5Digest digest = MD5String("abc");
+    for (std::size_t i = 0; i < digest.size(); ++i) {
+        for (const std::uint8_t bit : {std::uint8_t{0x01}, std::uint8_t{0x80}}) {
+            SCOPED_TRACE("byte " + std::to_string(i) + ", bit " + std::to_string(bit));
+            TMD5Digest other = digest;
+            other[i] ^= bit;
+            EXPECT_FALSE(MD5DigestCompare(digest, other));
+            EXPECT_FALSE(MD5DigestCompare(other, digest));
+        }
+    }
 }
 
 } // namespace

@@ -57,6 +57,21 @@ TEST_F(OsFileTest, CreateMakesAMissingFileAndEmptiesAnExistingOne)
     EXPECT_EQ(contents(fresh), "other\n");
 }
 
+TEST_F(OsFileTest, CreateNewRefusesAnExistingFileAndCanTakeItsFileAway)
+{
+    const std::string old = write("old.md5", "kept\n");
+    EXPECT_THROW(OsFile::open(old, OsFile::Mode::CreateNew), EFOpenError);
+    EXPECT_EQ(contents(old), "kept\n");
+
+    const std::string fresh = path("fresh.md5");
+    OsFile file = OsFile::open(fresh, OsFile::Mode::CreateNew);
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_TRUE(file.writeAll("part", 4));
+    EXPECT_TRUE(file.removeAndClose());
+    EXPECT_FALSE(fs::exists(fresh));
+    EXPECT_TRUE(file.close()); // already closed: nothing left to do
+}
+
 TEST_F(OsFileTest, AppendAtTheEndAndTruncate)
 {
     const std::string file = write("sums.md5", "first\n");

@@ -1,5 +1,6 @@
 #include "LanguageTexts.h"
 #include "MsgTable.h"
+#include "ReferenceTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -31,20 +32,10 @@ const TLanguageText* FindText(const char* control, TTextProperty property)
 
 TEST_F(MsgTableTest, HoldsEveryMessageRowByRowEnglishFirst)
 {
-    const TMsgTable expected = {
-        "Hash is equal!", "Prüfsummen sind identisch!",
-        "Information", "Information",
-        "Hash is NOT equal!", "Die Prüfsummen sind NICHT identisch!",
-        "Warning", "Warnung",
-        "File succesfully created:", "Datei erfolgreich angelegt:",
-        "Finished", "Fertig",
-        "The file could not be created!", "Die Datei konnte nicht angelegt werden!",
-        "Error", "Fehler",
-        "The checksum could not be created!", "Die Prüfsumme konnte nicht erstellt werden!",
-    };
-    for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(table.size(), ReferenceMessages.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(table[i], expected[i]);
+        EXPECT_EQ(table[i], ReferenceMessages[i]);
     }
 }
 
@@ -85,43 +76,43 @@ TEST(LanguageTextsTest, OneEntryPerControlAndPropertyBothLanguagesFilled)
     EXPECT_STREQ(LanguageTexts.back().control, "img_W_MIN_ON");
 }
 
-TEST(LanguageTextsTest, CharacteristicTextsExact)
+TEST(LanguageTextsTest, EveryTextExact)
 {
-    struct Case
-    {
-        const char* control;
-        TTextProperty property;
-        const char* english;
-        const char* german;
-    };
-    const Case cases[] = {
-        {"cmd_COMPARE", TTextProperty::Caption, "  Compare", "Vergleichen"},
-        {"lbl_FILEDATA", TTextProperty::Caption, " File information ", " Dateiinformationen "},
-        {"lbl_FILESIZE", TTextProperty::Caption, "Size:", "Größe:"},
-        {"cmd_ABOUT", TTextProperty::Hint, "About", "Über..."},
-        {"img_W_CLOSE_ON", TTextProperty::Hint, "Close", "Schließen"},
-        {"cb_STAYONTOP", TTextProperty::Caption, "StayOnTop", "StayOnTop"},
-        {"cmd_SAVE", TTextProperty::Hint, "Save checksum as text file (*.md5)",
-         "Prüfsumme als Textdatei speichern (*.md5)"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.control);
-        const TLanguageText* t = FindText(c.control, c.property);
+    // Each caption and hint of the table once, exactly as the reference has it.
+    std::size_t controlTexts = 0;
+    for (const TReferenceText& ref : ReferenceTexts) {
+        SCOPED_TRACE(ref.key);
+        const std::string key = ref.key;
+        const std::string control = key.substr(0, key.find('.'));
+        const std::string property = key.substr(key.find('.') + 1);
+        if (control == "OpenDialog1")
+            continue; // the dialog's own texts, below
+        ++controlTexts;
+        const TLanguageText* t =
+            FindText(control.c_str(), property == "Hint" ? TTextProperty::Hint : TTextProperty::Caption);
         ASSERT_NE(t, nullptr);
-        EXPECT_STREQ(t->text(0), c.english);
-        EXPECT_STREQ(t->text(1), c.german);
+        EXPECT_STREQ(t->text(0), ref.english);
+        EXPECT_STREQ(t->text(1), ref.german);
         EXPECT_EQ(t->text(-1), nullptr);
         EXPECT_EQ(t->text(2), nullptr);
     }
+    EXPECT_EQ(controlTexts, LanguageTexts.size());
     // Captions and hints are not interchangeable.
-    EXPECT_EQ(FindText("cmd_COMPARE", TTextProperty::Hint)->english, std::string("Compare checksums"));
     EXPECT_EQ(FindText("cmd_COPY", TTextProperty::Caption), nullptr);
 }
 
 TEST(LanguageTextsTest, OpenDialogTexts)
 {
-    EXPECT_STREQ(OpenDialogTexts(0).filter, "All files (*.*)|*.*");
-    EXPECT_STREQ(OpenDialogTexts(0).title, "Load file");
-    EXPECT_STREQ(OpenDialogTexts(1).filter, "Alle Dateien (*.*)|*.*");
-    EXPECT_STREQ(OpenDialogTexts(1).title, "Datei laden");
+    for (const TReferenceText& ref : ReferenceTexts) {
+        const std::string key = ref.key;
+        if (key == "OpenDialog1.Filter") {
+            EXPECT_STREQ(OpenDialogTexts(0).filter, ref.english);
+            EXPECT_STREQ(OpenDialogTexts(1).filter, ref.german);
+        } else if (key == "OpenDialog1.Title") {
+            EXPECT_STREQ(OpenDialogTexts(0).title, ref.english);
+            EXPECT_STREQ(OpenDialogTexts(1).title, ref.german);
+        }
+    }
+    // Any other language reads English.
+    EXPECT_STREQ(OpenDialogTexts(5).title, OpenDialogTexts(0).title);
 }

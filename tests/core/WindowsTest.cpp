@@ -203,15 +203,17 @@ TEST_F(WindowsFileTest, SizesBeyond32Bits)
     }
     EXPECT_EQ(FileSizeTextOf(file, " Bytes"), "4194308 KB");
     ExpectWholeLargeFile(file, size);
-    // Appending lands at the real end, not at the end modulo 4 GiB.
+    // Appending lands at the real end, not at the end modulo 4 GiB; the last
+    // byte there (a zero) is no line end, so one comes first.
     ASSERT_TRUE(WriteToTextFile(file, SumLine, true));
     TFileStream stream(file);
-    const std::int64_t grown = static_cast<std::int64_t>(SumLine.size()) + 2;
+    const std::string added = "\r\n" + SumLine + "\r\n";
+    const auto grown = static_cast<std::int64_t>(added.size());
     ASSERT_EQ(stream.Size(), size + grown);
     stream.Seek(size);
-    std::string tail(static_cast<std::size_t>(grown), '\0');
+    std::string tail(added.size(), '\0');
     EXPECT_EQ(stream.Read(tail.data(), grown), grown);
-    EXPECT_EQ(tail, SumLine + "\r\n");
+    EXPECT_EQ(tail, added);
 }
 
 // The library's strings are in the ANSI code page here: a German file name

@@ -15,31 +15,33 @@ start_app
 read -r WX WY < <(window_pos)
 
 click_control cmd_OPEN
-wait_for 15 xdotool search --name '^Load file$' || fail "the open dialog did not appear"
-DLG=$(xdotool search --name '^Load file$' | head -n 1)
+wait_for 15 find_window '^Load file$' || fail "the open dialog did not appear"
+DLG=$(find_window '^Load file$')
+expect_names "$DLG" "Load file" "the open dialog"
 xdotool windowfocus --sync "$DLG" 2>/dev/null || true
-sleep 0.3
+wait_for 10 bash -c "[[ \$(xdotool getwindowfocus -f) == $DLG ]]" || fail "the open dialog has no keyboard focus"
 xdotool type --delay 5 "$DATA/setup.exe"
 xdotool key Return
 wait_for 15 bash -c "! xdotool search --name '^Load file$'" || fail "the dialog did not close"
 
-# Copy: the clipboard holds exactly the shown checksum.
-copied=""
-for _ in $(seq 1 50); do
+# copy_gives SUM: a click on the copy button puts exactly SUM on the clipboard
+# (the checksum may still be on its way, so callers try again for a while).
+copy_gives() {
   click_control cmd_COPY
-  copied=$(xclip -o -selection clipboard 2>/dev/null || true)
-  [[ "$copied" == "$expected" ]] && break
-  sleep 0.2
-done
-[[ "$copied" == "$expected" ]] || fail "copied '$copied', expected '$expected'"
+  [[ "$(xclip -o -selection clipboard 2>/dev/null || true)" == "$1" ]]
+}
+wait_for 10 copy_gives "$expected" \
+  || fail "copied '$(xclip -o -selection clipboard 2>/dev/null)', expected '$expected'"
 
 # Save, and confirm the box.
 click_control cmd_SAVE
-wait_for 15 xdotool search --name '^Finished$' || fail "no success box after saving"
-BOX=$(xdotool search --name '^Finished$' | head -n 1)
+wait_for 15 find_window '^Finished$' || fail "no success box after saving"
+BOX=$(find_window '^Finished$')
+expect_names "$BOX" "Finished" "the success box"
 xdotool windowfocus --sync "$BOX" 2>/dev/null || true
-xdotool key --window "$BOX" Return 2>/dev/null || xdotool key Return
-wait_for 10 bash -c "! xdotool search --name '^Finished$'" || { xdotool key Return; sleep 0.5; }
+wait_for 10 bash -c "[[ \$(xdotool getwindowfocus -f) == $BOX ]]" || fail "the box has no keyboard focus"
+xdotool key Return
+wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Finished$'" || fail "Return did not close the box"
 [[ -f "$DATA/setup.md5" ]] || fail "no checksum file beside the file"
 (cd "$DATA" && md5sum -c setup.md5) || fail "md5sum does not verify the checksum file"
 
@@ -53,20 +55,17 @@ if [[ -n "${QUARVEL_DRAGSOURCE:-}" && -x "$QUARVEL_DRAGSOURCE" ]]; then
   SRC=$(xdotool search --name '^Quarvel drag source$' | head -n 1)
   read -r SX SY < <(xwininfo -id "$SRC" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
   xdotool mousemove --sync $((SX + 60)) $((SY + 60)) mousedown 1
+  # At the pace of a hand: the drag source answers each step over XDND.
   for step in 1 2 3 4 5 6 7 8; do
     xdotool mousemove --sync $((SX + 60 + (WX + 300 - SX - 60) * step / 8)) $((SY + 60 + (WY + 160 - SY - 60) * step / 8))
     sleep 0.1
   done
   xdotool mouseup 1
-  got=""
-  for _ in $(seq 1 50); do
-    click_control cmd_COPY
-    got=$(xclip -o -selection clipboard 2>/dev/null || true)
-    [[ "$got" == "$want" ]] && break
-    sleep 0.2
-  done
+  dropped=0
+  wait_for 10 copy_gives "$want" || dropped=1
   kill "$SRC_PID" 2>/dev/null || true
-  [[ "$got" == "$want" ]] || fail "after the drop the checksum is '$got', expected '$want'"
+  ((dropped == 0)) \
+    || fail "after the drop the checksum is '$(xclip -o -selection clipboard 2>/dev/null)', expected '$want'"
 fi
 
 click_control cmd_EXIT

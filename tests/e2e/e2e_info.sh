@@ -15,6 +15,7 @@ info_window() { xdotool search --onlyvisible --name '^ Info\.\.\.$' | head -n 1;
 wait_for 10 bash -c "[[ -n \$(xdotool search --onlyvisible --name '^ Info\\.\\.\\.\$') ]]" \
   || fail "the info window did not appear"
 INFO=$(info_window)
+expect_names "$INFO" " Info..." "the info window"
 
 geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
@@ -38,8 +39,9 @@ read -r BX BY < <(control_centre info Shape5)
 # The notice under the bar is no way out; the free area is.
 read -r NX NY _ < <(control_rect info Label2)
 click_at $((IX + NX + 5)) $((IY + NY + 5))
-sleep 0.5
-[[ -n $(info_window) ]] || fail "a click on the notice closed the info window"
+# Something that must not happen can only be watched for a while.
+wait_for 1 bash -c "[[ -z \$(xdotool search --onlyvisible --name '^ Info\\.\\.\\.\$') ]]" \
+  && fail "a click on the notice closed the info window"
 click_at $((IX + 150)) $((IY + 30))
 wait_for 10 bash -c "[[ -z \$(xdotool search --onlyvisible --name '^ Info\\.\\.\\.\$') ]]" \
   || fail "a click on the free area did not close the info window"

@@ -41,26 +41,28 @@ xprop -id "$WIN" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE' \
   && fail "StayOnTop=0 still started a stay-on-top window"
 
 click_control cmd_OPEN
-wait_for 10 xdotool search --onlyvisible --name '^Datei laden$' \
+wait_for 10 find_window '^Datei laden$' \
   || fail "no open dialog titled \"Datei laden\" (the German title)"
-DIALOG=$(xdotool search --onlyvisible --name '^Datei laden$' | head -n 1)
+DIALOG=$(find_window '^Datei laden$')
+expect_names "$DIALOG" "Datei laden" "the German open dialog"
 xdotool windowfocus --sync "$DIALOG" 2>/dev/null || true
 xdotool key Escape
 wait_for 10 bash -c "[[ -z \$(xdotool search --onlyvisible --name '^Datei laden\$') ]]" \
   || fail "Escape did not close the open dialog"
 
 # Drag the bar at a free spot by (+120,+60), in steps, with the left button held.
+# Each step waits until the window has followed: the next motion is then
+# measured against where the window really is.
+window_at() { [[ "$(window_pos)" == "$1 $2" ]]; }
 xdotool mousemove --sync $((WX + 300)) $((WY + 12))
-sleep 0.2
 xdotool mousedown 1
-sleep 0.2
-for _ in 1 2 3 4; do
+for step in 1 2 3 4; do
   xdotool mousemove_relative --sync 30 15
-  sleep 0.1
+  wait_for 5 window_at $((WX + 30 * step)) $((WY + 15 * step)) \
+    || { xdotool mouseup 1; fail "at drag step $step the window is at $(window_pos | tr ' ' ',')"; }
 done
 xdotool mouseup 1
-wait_for 5 bash -c "[[ \"\$(xwininfo -id $WIN | awk '/Absolute upper-left X/{x=\$4} /Absolute upper-left Y/{y=\$4} END{print x, y}')\" == '170 160' ]]" \
-  || fail "after the drag the window is at $(window_pos | tr ' ' ','), not at 170,160"
+window_at 170 160 || fail "after the drag the window is at $(window_pos | tr ' ' ','), not at 170,160"
 read -r WX WY < <(window_pos)
 
 # Over the close image it turns hot; a click closes the program. (The
@@ -70,7 +72,6 @@ read -r CX CY < <(control_centre main img_W_CLOSE_OFF)
 xdotool mousemove --sync $((WX + 280)) $((WY + 12))
 xdotool mousemove --sync $((WX + CX)) $((WY + CY))
 xdotool mousemove --sync $((WX + CX + 1)) $((WY + CY + 1))
-sleep 0.2
 xdotool click 1
 expect_exit_0
 
@@ -86,8 +87,9 @@ read -r WX WY < <(window_pos)
 xprop -id "$WIN" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE' \
   || fail "without settings the window does not stay on top"
 click_control cmd_EXIT
-wait_for 10 xdotool search --onlyvisible --name '^Quarvel$' || fail "no error box when the settings cannot be written"
-BOX=$(xdotool search --onlyvisible --name '^Quarvel$' | head -n 1)
+wait_for 10 find_window '^Quarvel$' "$WIN" || fail "no error box when the settings cannot be written"
+BOX=$(find_window '^Quarvel$' "$WIN")
+expect_names "$BOX" "Quarvel" "the error box"
 xdotool windowfocus --sync "$BOX" 2>/dev/null || true
 xdotool key Return
 expect_exit_0

@@ -60,9 +60,29 @@ start_program() {
   unset QT_QPA_PLATFORM
   (cd "$WORK" && exec "$@") >"$WORK/app.log" 2>&1 &
   APP_PID=$!
-  wait_for 20 xdotool search --name '^Quarvel 1\.2$' || fail "the window did not appear: $(cat "$WORK/app.log")"
-  WIN=$(xdotool search --name '^Quarvel 1\.2$' | head -n 1)
+  # The taskbar and window lists show the application title alone.
+  wait_for 20 find_window '^Quarvel$' || fail "the window did not appear: $(cat "$WORK/app.log")"
+  WIN=$(find_window '^Quarvel$')
   wait_for 10 window_mapped "$WIN" || fail "the window is not shown"
+  expect_names "$WIN" "Quarvel" "the main window"
+}
+
+# find_window REGEX [EXCEPT]: the first shown window whose title matches,
+# other than EXCEPT; fails when there is none.
+find_window() {
+  local found
+  found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "${2:-none}" | head -n 1)
+  [[ -n "$found" ]] && echo "$found"
+}
+
+# expect_names WINDOW TEXT WHAT: both names a window manager reads
+# (_NET_WM_NAME and the older WM_NAME) are exactly TEXT, nothing appended.
+expect_names() {
+  local net wm
+  net=$(xprop -id "$1" -notype _NET_WM_NAME)
+  wm=$(xprop -id "$1" -notype WM_NAME)
+  [[ "$net" == "_NET_WM_NAME = \"$2\"" ]] || fail "$3: $net, expected \"$2\""
+  [[ "$wm" == "WM_NAME = \"$2\"" ]] || fail "$3: $wm, expected \"$2\""
 }
 
 # Where the program puts its controls, read from its own form description

@@ -12,6 +12,7 @@
 #include "TPanel.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QCryptographicHash>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -44,6 +45,11 @@ private slots:
     void saveFailure();
     void refreshDuringPumpEndsWithRightChecksum();
     void refreshAfterChangeOnDisk();
+    void pathLimitsOfDialogAndDrop_data();
+    void pathLimitsOfDialogAndDrop();
+    void noticeShownWhileThePumpRuns();
+    void clipboardEdges_data();
+    void clipboardEdges();
 };
 
 namespace {
@@ -92,12 +98,23 @@ void drop(Tfrm_MAIN* form, const QList<QUrl>& urls)
     QApplication::sendEvent(form->windowHandle(), &dropped);
 }
 
+// The one box shown since the last look; any other count fails the test.
 MessageBox::Record onlyBox()
 {
     const auto boxes = MessageBox::takeRecords();
-    if (boxes.size() != 1)
-        qWarning("expected one message box, got %lld", qlonglong(boxes.size()));
+    if (boxes.size() != 1) {
+        const QByteArray why = "expected one message box, got " + QByteArray::number(boxes.size());
+        QTest::qFail(why.constData(), __FILE__, __LINE__);
+    }
     return boxes.isEmpty() ? MessageBox::Record{} : boxes.constFirst();
+}
+
+// Returns once every event posted so far (a queued drop among them) has run.
+bool drainPostedEvents()
+{
+    bool reached = false;
+    QTimer::singleShot(0, [&reached] { reached = true; });
+    return QTest::qWaitFor([&reached] { return reached; }, 5000);
 }
 } // namespace
 
@@ -408,7 +425,7 @@ void TestChecksum::dropWithoutLocalFileChangesNothing()
     MainWindowFixture f;
     Tfrm_MAIN* form = f.form.get();
     drop(form, {QUrl(QStringLiteral("https://example.org/file.iso"))});
-    QTest::qWait(20);
+    QVERIFY(drainPostedEvents());
     QCOMPARE(form->lbl_FILE->caption(), QStringLiteral("-"));
     QCOMPARE(CurrentFile, AppDir);
     QVERIFY(MessageBox::takeRecords().isEmpty());
@@ -470,6 +487,108 @@ void TestChecksum::refreshAfterChangeOnDisk()
     QCOMPARE(form->txt_MD5->text(), md5Of("after"));
     QCOMPARE(frontLamp(form), QStringLiteral("img_STAT0"));
     MessageBox::takeRecords();
+}
+
+void TestChecksum::pathLimitsOfDialogAndDrop_data()
+{
+    // 33 to 35 characters: whole through the dialog (35), shortened when
+    // dropped (32).
+    QTest::addColumn<int>("length");
+    QTest::newRow("33 characters") << 33;
+    QTest::newRow("34 characters") << 34;
+    QTest::newRow("35 characters") << 35;
+}
+
+void TestChecksum::pathLimitsOfDialogAndDrop()
+{
+    QFETCH(int, length);
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    // A short folder of its own, so the path can be made to measure.
+    QTemporaryDir shortDir(QStringLiteral("/tmp/qv-XXXXXX"));
+    QVERIFY(shortDir.isValid());
+    const QString folder = shortDir.path() + QLatin1Char('/');
+    QCOMPARE(folder.size(), 15);
+    const QString name = QString(length - 15 - 4, QLatin1Char('n')) + QStringLiteral(".txt");
+    const QString path = writeFile(folder + name, "limits");
+    QCOMPARE(path.size(), length);
+
+    openThroughDialog(form, path);
+    QCOMPARE(form->lbl_FILE->caption(), path);
+    drop(form, {QUrl::fromLocalFile(path)});
+    QTRY_COMPARE(form->lbl_FILE->caption(), QStringLiteral("/tmp/.../") + name);
+    QVERIFY(MessageBox::takeRecords().isEmpty());
+}
+
+void TestChecksum::noticeShownWhileThePumpRuns()
+{
+    // The notice must be up, and the window must go on handling events for at
+    // least 20 ms, before the digest takes the thread.
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    CurrentFile = writeFile(f.path(QStringLiteral("file.bin")), "data");
+    QElapsedTimer clock;
+    qint64 lastPumped = -1;
+    int pumped = 0;
+    bool noticeAlwaysShown = true;
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (!form->txt_MD5->text().isEmpty())
+            return; // the digest is done: no longer the pump
+        ++pumped;
+        lastPumped = clock.elapsed();
+        noticeAlwaysShown = noticeAlwaysShown && form->pan_PROCESSING->isVisible();
+    });
+    ticker.start();
+    clock.start();
+    form->GetMD5();
+    ticker.stop();
+    QCOMPARE(form->txt_MD5->text(), md5Of("data"));
+    QVERIFY(pumped > 1);
+    QVERIFY(noticeAlwaysShown);
+    // Whole milliseconds of a tick counter: the last turn begins after 19 of them.
+    QVERIFY2(lastPumped >= 18, qPrintable(QString::number(lastPumped)));
+    QVERIFY(!form->pan_PROCESSING->isVisible());
+}
+
+void TestChecksum::clipboardEdges_data()
+{
+    QTest::addColumn<bool>("hasText");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("inserted");
+    const QString sum = QStringLiteral("0123456789abcdef0123456789abcdef");
+    QTest::newRow("32 characters") << true << sum << sum;
+    QTest::newRow("more than 32: the first 32") << true << sum + QStringLiteral("tail") << sum;
+    QTest::newRow("empty text") << true << QString() << QString();
+    QTest::newRow("no text at all") << false << QString() << QString();
+}
+
+void TestChecksum::clipboardEdges()
+{
+    QFETCH(bool, hasText);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, inserted);
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    openThroughDialog(form, writeFile(f.path(QStringLiteral("file.bin")), "data"));
+
+    // Copy leaves the whole checksum selected.
+    form->cmd_COPYClick();
+    QCOMPARE(form->txt_MD5->selectedText(), md5Of("data"));
+
+    if (hasText) {
+        QGuiApplication::clipboard()->setText(clipboard);
+    } else {
+        auto* picture = new QMimeData;
+        picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
+        QGuiApplication::clipboard()->setMimeData(picture);
+    }
+    form->txt_COMPAREMD5->setText(QStringLiteral("old text"));
+    form->cmd_INSERTClick();
+    QCOMPARE(form->txt_COMPAREMD5->text(), inserted);
 }
 
 QUARVEL_TEST_MAIN(TestChecksum)

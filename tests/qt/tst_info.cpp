@@ -119,10 +119,13 @@ private slots:
     void shellLocalFiles();
     void desktopAnswers_data();
     void desktopAnswers();
+    void manualWhileTheViewerIsOpen_data();
+    void manualWhileTheViewerIsOpen();
     void centredOverMainWindow_data();
     void centredOverMainWindow();
     void centredOverItsOwner();
     void freshWindowForEveryOpening();
+    void escapeClosesTheModalWindow();
 };
 
 void TestInfo::cleanup()
@@ -477,16 +480,53 @@ void TestInfo::shellLocalFiles()
     QCOMPARE(shell.targets, asked ? QStringList{target} : QStringList{});
 }
 
+namespace {
+// Puts a stand-in xdg-open (a shell script; none when empty) first on PATH
+// while it exists.
+class StandInOpener final
+{
+public:
+    explicit StandInOpener(const QString& script)
+        : m_oldPath(qgetenv("PATH"))
+    {
+        if (!script.isEmpty()) {
+            QFile xdg(m_bin.filePath(QStringLiteral("xdg-open")));
+            if (xdg.open(QIODevice::WriteOnly))
+                xdg.write("#!/bin/sh\n" + script.toUtf8() + "\n");
+            xdg.close();
+            xdg.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", m_bin.path().toLocal8Bit() + (script.isEmpty() ? QByteArray() : ":/usr/bin:/bin"));
+    }
+    ~StandInOpener() { qputenv("PATH", m_oldPath); }
+    StandInOpener(const StandInOpener&) = delete;
+    StandInOpener& operator=(const StandInOpener&) = delete;
+
+    QString path(const QString& name) const { return m_bin.filePath(name); }
+
+private:
+    QTemporaryDir m_bin;
+    QByteArray m_oldPath;
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
 void TestInfo::desktopAnswers_data()
 {
-    // What a stand-in xdg-open does, and whether Quarvel then counts the
-    // target as opened.
+    // What a stand-in xdg-open does, whether Open() takes the target at once,
+    // and whether a failure is reported afterwards.
     QTest::addColumn<QString>("script"); // empty = no xdg-open at all
     QTest::addColumn<bool>("opened");
-    QTest::newRow("handed over") << "exit 0" << true;
-    QTest::newRow("no program for it") << "exit 3" << false;
-    QTest::newRow("xdg-open missing") << QString() << false;
-    QTest::newRow("viewer keeps it waiting") << "exec /bin/sleep 10" << true;
+    QTest::addColumn<bool>("failureReported");
+    QTest::newRow("handed over") << "exit 0" << true << false;
+    QTest::newRow("no program for it") << "exit 3" << true << true;
+    QTest::newRow("killed") << "kill -9 $$" << true << true;
+    QTest::newRow("xdg-open missing") << QString() << false << false;
 }
 
 void TestInfo::desktopAnswers()
@@ -494,19 +534,58 @@ void TestInfo::desktopAnswers()
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     QFETCH(QString, script);
     QFETCH(bool, opened);
-    QTemporaryDir bin;
-    if (!script.isEmpty()) {
-        QFile xdg(bin.filePath(QStringLiteral("xdg-open")));
-        QVERIFY(xdg.open(QIODevice::WriteOnly));
-        xdg.write("#!/bin/sh\n" + script.toUtf8() + "\n");
-        xdg.close();
-        xdg.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", bin.path().toLocal8Bit());
-    const bool result = Shell::Open(QStringLiteral("mailto:someone@example.org?subject=Quarvel 1.2"));
-    qputenv("PATH", oldPath);
+    QFETCH(bool, failureReported);
+    const StandInOpener opener(script);
+    int failures = 0;
+    const bool result = Shell::Open(QStringLiteral("mailto:someone@example.org?subject=Quarvel 1.2"),
+                                    [&failures] { ++failures; });
     QCOMPARE(result, opened);
+    QTRY_COMPARE(Shell::watchedOpeners(), 0);
+    QCOMPARE(failures, failureReported ? 1 : 0);
+#else
+    QSKIP("the desktop is asked through xdg-open only on Linux");
+#endif
+}
+
+void TestInfo::manualWhileTheViewerIsOpen_data()
+{
+    // A generic xdg-open waits until its viewer is closed. This stand-in waits
+    // for the window to handle its next event, and fails when that does not
+    // come within 2 s (the window frozen).
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QByteArray>("opener");
+    QTest::addColumn<bool>("box");
+    const QString waits = QStringLiteral(
+        "d=$(dirname \"$0\"); i=0\n"
+        "while [ ! -e \"$d/release\" ]; do\n"
+        "  i=$((i+1)); [ $i -gt 40 ] && { echo timeout > \"$d/answer\"; exit 1; }\n"
+        "  sleep 0.05\n"
+        "done\n"
+        "echo released > \"$d/answer\"");
+    QTest::newRow("viewer open, window handles events") << waits << QByteArray("released\n") << false;
+    QTest::newRow("no program for it") << QStringLiteral("echo failed > \"$(dirname \"$0\")/answer\"; exit 3")
+                                       << QByteArray("failed\n") << true;
+}
+
+void TestInfo::manualWhileTheViewerIsOpen()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    QFETCH(QString, script);
+    QFETCH(QByteArray, opener);
+    QFETCH(bool, box);
+    MainWindowFixture f;
+    touch(f.path(QStringLiteral("Handbuch_QRVL.pdf")));
+    const StandInOpener standIn(script);
+    QTimer::singleShot(0, [&standIn] { touch(standIn.path(QStringLiteral("release"))); });
+    f.form->cmd_HELPClick();
+    QTRY_COMPARE(Shell::watchedOpeners(), 0);
+    QCOMPARE(readAll(standIn.path(QStringLiteral("answer"))), opener);
+    const auto boxes = MessageBox::takeRecords();
+    QCOMPARE(boxes.size(), box ? 1 : 0);
+    if (box) {
+        QCOMPARE(boxes[0].text, kManualBox);
+        QCOMPARE(boxes[0].caption, QStringLiteral("Fehler"));
+    }
 #else
     QSKIP("the desktop is asked through xdg-open only on Linux");
 #endif
@@ -601,6 +680,25 @@ void TestInfo::freshWindowForEveryOpening()
         QVERIFY(seen.size() == opening && seen.last().isNull());
     }
     QCOMPARE(events, (QStringList{"shown", "destroyed", "shown", "destroyed"}));
+}
+
+void TestInfo::escapeClosesTheModalWindow()
+{
+    // The frameless modal window's only way out by keyboard.
+    MainWindowFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QObject guard;
+    bool closedByEscape = false;
+    whenShownModally(&guard, [&](Tfrm_INFO* info) {
+        if (!info)
+            return;
+        QTest::keyClick(info, Qt::Key_Escape);
+        closedByEscape = !info->isVisible();
+    });
+    f.form->cmd_ABOUTClick();
+    QVERIFY(closedByEscape);
+    QVERIFY(MessageBox::takeRecords().isEmpty());
 }
 
 QUARVEL_TEST_MAIN(TestInfo)

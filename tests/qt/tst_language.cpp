@@ -5,6 +5,7 @@
 #include "Version.h"
 
 #include "FileDialog.h"
+#include "ReferenceTexts.h"
 #include "TFlatComboBox.h"
 #include "TLabel.h"
 #include "TOpenDialog.h"
@@ -35,42 +36,9 @@ private slots:
 };
 
 namespace {
-struct Text
-{
-    const char* key; // control.Property
-    const char* english;
-    const char* german;
-};
-
 // Both sets as the user must see them.
-const Text kTexts[] = {
-    {"cmd_COMPARE.Caption", "  Compare", "Vergleichen"},
-    {"cmd_COMPARE.Hint", "Compare checksums", "Prüfsummen vergleichen"},
-    {"lbl_HASH1.Caption", "Create MD5 checksum", "MD5-Prüfsumme erstellen"},
-    {"lbl_HASH2.Caption", "Compare with this checksum", "Mit dieser Prüfsumme vergleichen"},
-    {"txt_MD5.Hint", "MD5 checksum", "MD5-Prüfsumme"},
-    {"txt_COMPAREMD5.Hint", "Insert checksum to compare with the above", "Zu vergleichende Prüfsumme"},
-    {"cmd_COPY.Hint", "Copy checksum to clipboard", "In die Zwischenablage kopieren"},
-    {"cmd_SAVE.Hint", "Save checksum as text file (*.md5)", "Prüfsumme als Textdatei speichern (*.md5)"},
-    {"cmd_OPEN.Hint", "Choose file", "Datei auswählen"},
-    {"cmd_REFRESH.Hint", "Refresh checksum", "Hash erneuern"},
-    {"cmd_INSERT.Hint", "Insert from clipboard", "Aus Zwischenablage einfügen"},
-    {"lbl_LANG.Caption", "Language", "Sprache"},
-    {"cmd_ABOUT.Hint", "About", "Über..."},
-    {"cmd_EXIT.Hint", "Exit", "Programm beenden"},
-    {"cmd_HELP.Hint", "Manual", "Handbuch"},
-    {"lbl_PROC1.Caption", "Generating MD5 checksum", "Berechne MD5-Prüfsumme"},
-    {"lbl_PROC2.Caption", "Please wait...", "Bitte warten..."},
-    {"lbl_FILEDATA.Caption", " File information ", " Dateiinformationen "},
-    {"lbl_FILESIZE.Caption", "Size:", "Größe:"},
-    {"cb_STAYONTOP.Caption", "StayOnTop", "StayOnTop"},
-    {"cb_STAYONTOP.Hint", "Lets the window always stay on top", "Fenster immer im Vordergrund"},
-    {"lbl_CONFIG.Caption", "Configuration", "Konfiguration"},
-    {"img_W_CLOSE_ON.Hint", "Close", "Schließen"},
-    {"img_W_MIN_ON.Hint", "Minimize", "Minimieren"},
-    {"OpenDialog1.Filter", "All files (*.*)|*.*", "Alle Dateien (*.*)|*.*"},
-    {"OpenDialog1.Title", "Load file", "Datei laden"},
-};
+using Text = TReferenceText;
+const auto& kTexts = ReferenceTexts;
 
 QString expected(const Text& text, int lang)
 {
@@ -249,7 +217,7 @@ void TestLanguage::neverTouched()
                                 "lbl_FILE.Caption", "lbl_FILESIZE2.Caption", "cmd_COPY.Caption",
                                 "cmd_INSERT.Caption"};
     const Snapshot start = snapshot(form);
-    QCOMPARE(start.value("window.Caption"), QStringLiteral(QUARVEL_PRODUCT_AND_VERSION));
+    QCOMPARE(start.value("window.Caption"), QStringLiteral("Quarvel"));
     QCOMPARE(start.value("lbl_TITLE.Caption"), QStringLiteral(QUARVEL_PRODUCT_AND_VERSION));
     QCOMPARE(start.value("cbo_LANG.Items"), QStringLiteral("English|Deutsch"));
     const TMsgTable messages = MsgTable;

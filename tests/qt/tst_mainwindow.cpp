@@ -3,6 +3,7 @@
 #include "GuiTestSupport.h"
 #include "Version.h"
 
+#include "QuarvelMain.h"
 #include "TFlatButton.h"
 #include "TFlatCheckBox.h"
 #include "TFlatComboBox.h"
@@ -13,6 +14,10 @@
 
 #include "TShape.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -26,6 +31,12 @@ private slots:
     void everyControlWhereTheFormPutsIt();
     void windowItself();
     void tabOrder();
+    void focusStartsInChecksumField();
+    void constructorFailureEndsStartUp();
+    void realMessageBox_data();
+    void realMessageBox();
+    void accessibleNames_data();
+    void accessibleNames();
     void stacking();
     void hover_data();
     void hover();
@@ -180,7 +191,8 @@ void TestMainWindow::windowItself()
     Tfrm_MAIN* form = f.form.get();
     QCOMPARE(form->objectName(), QStringLiteral("frm_MAIN"));
     QCOMPARE(frm_MAIN, form);
-    QCOMPARE(form->windowTitle(), QStringLiteral(QUARVEL_PRODUCT_AND_VERSION));
+    // The taskbar names the application; the form's caption is lbl_TITLE's.
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quarvel"));
     QCOMPARE(form->size(), QSize(499, 274));
     QVERIFY(form->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(form->StayOnTop());
@@ -220,6 +232,157 @@ void TestMainWindow::tabOrder()
     QCOMPARE(nextTabStop(form->txt_MD5), static_cast<QWidget*>(form->txt_COMPAREMD5));
     QCOMPARE(nextTabStop(form->txt_COMPAREMD5), static_cast<QWidget*>(form->cbo_LANG));
     QCOMPARE(nextTabStop(form->cbo_LANG), static_cast<QWidget*>(form->cb_STAYONTOP));
+}
+
+void TestMainWindow::focusStartsInChecksumField()
+{
+    // An arrow key pressed first must not switch the language.
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->txt_MD5));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(form->cbo_LANG->itemIndex(), 0);
+    for (QWidget* next : {static_cast<QWidget*>(form->txt_COMPAREMD5), static_cast<QWidget*>(form->cbo_LANG),
+                          static_cast<QWidget*>(form->cb_STAYONTOP)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void TestMainWindow::constructorFailureEndsStartUp()
+{
+    // Without its pictures the window cannot be built: the entry shows the
+    // error box and ends with 0, and nothing names the freed window.
+    QTemporaryDir appDir;
+    QTemporaryDir noPictures;
+    AppDir = QDir::toNativeSeparators(appDir.path()) + QDir::separator();
+    CurrentFile = AppDir;
+    Tfrm_MAIN::SetPictureFolder(noPictures.path() + QLatin1Char('/'));
+    MessageBox::takeRecords();
+    // Should the window come up after all, the test ends instead of hanging.
+    QTimer::singleShot(0, [] {
+        if (frm_MAIN)
+            frm_MAIN->close();
+    });
+    const int result = QuarvelMain(*Application);
+    Tfrm_MAIN::SetPictureFolder(QString());
+    QCOMPARE(result, 0);
+    QCOMPARE(frm_MAIN, nullptr);
+    const auto boxes = MessageBox::takeRecords();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("Resource w_bar.bmp not found."));
+    QCOMPARE(boxes[0].caption, QStringLiteral("Quarvel"));
+    QCOMPARE(boxes[0].flags, unsigned(MessageBox::IconError));
+
+    // The pictures back, a window can be made again.
+    MainWindowFixture again;
+    QCOMPARE(frm_MAIN, again.form.get());
+}
+
+void TestMainWindow::realMessageBox_data()
+{
+    QTest::addColumn<unsigned>("flags");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("warning") << unsigned(MessageBox::IconWarning) << "Warning" << int(QMessageBox::Warning);
+    QTest::newRow("information") << unsigned(MessageBox::IconInformation) << "Information"
+                                 << int(QMessageBox::Information);
+    QTest::newRow("error") << unsigned(MessageBox::IconError) << "Quarvel" << int(QMessageBox::Critical);
+    QTest::newRow("German caption") << unsigned(MessageBox::IconWarning) << "Fehler" << int(QMessageBox::Warning);
+}
+
+void TestMainWindow::realMessageBox()
+{
+    QFETCH(unsigned, flags);
+    QFETCH(QString, caption);
+    QFETCH(int, icon);
+    MessageBox::setRecording(false);
+    QString title;
+    QString text;
+    int shownIcon = -1;
+    QList<QAbstractButton*> buttons;
+    bool okIsTheButton = false;
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY(box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+        title = box->windowTitle();
+        text = box->text();
+        shownIcon = int(box->icon());
+        buttons = box->buttons();
+        okIsTheButton = box->buttons().size() == 1 && box->standardButton(box->buttons()[0]) == QMessageBox::Ok;
+        box->button(QMessageBox::Ok)->click();
+    });
+    MessageBox::Show(QStringLiteral("Some text"), caption, flags);
+    MessageBox::setRecording(true);
+    QCOMPARE(title, caption);
+    QCOMPARE(text, QStringLiteral("Some text"));
+    QCOMPARE(shownIcon, icon);
+    QCOMPARE(buttons.size(), 1);
+    QVERIFY(okIsTheButton);
+}
+
+void TestMainWindow::accessibleNames_data()
+{
+    QTest::addColumn<int>("lang");
+    QTest::newRow("English") << 0;
+    QTest::newRow("German") << 1;
+}
+
+void TestMainWindow::accessibleNames()
+{
+    // Controls without words of their own are named by their hints, in the
+    // language shown; the title bar's pictures are buttons that can be pressed.
+    QFETCH(int, lang);
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    form->ChangeLanguage(lang);
+    const QList<QWidget*> named = {form->cmd_OPEN, form->cmd_REFRESH, form->cmd_SAVE, form->cmd_COPY,
+                                   form->cmd_INSERT, form->cmd_HELP, form->cmd_ABOUT, form->cmd_EXIT,
+                                   form->txt_MD5, form->txt_COMPAREMD5};
+    for (QWidget* control : named) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(a);
+        QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+        QCOMPARE(a->text(QAccessible::Name), control->toolTip());
+    }
+    // The check box keeps its own caption.
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->cb_STAYONTOP)->text(QAccessible::Name),
+             form->cb_STAYONTOP->text());
+
+    bool closed = false;
+    bool minimised = false;
+    QObject::connect(form->img_W_CLOSE_ON, &TImage::clicked, [&] { closed = true; });
+    QObject::connect(form->img_W_MIN_ON, &TImage::clicked, [&] { minimised = true; });
+    for (auto [picture, pressed] : {std::pair{form->img_W_CLOSE_ON, &closed}, std::pair{form->img_W_MIN_ON, &minimised}}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(picture);
+        QCOMPARE(a->role(), QAccessible::Button);
+        QVERIFY(!picture->toolTip().isEmpty());
+        QCOMPARE(a->text(QAccessible::Name), picture->toolTip());
+        QVERIFY(a->actionInterface());
+        QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        // Pressed through the interface, the picture's click handler runs.
+        QObject::disconnect(picture, &TImage::clicked, form, nullptr);
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(*pressed);
+    }
+
+    // The lamp says what its colour says.
+    const auto lampSays = [form] {
+        return QAccessible::queryAccessibleInterface(form->img_STAT0)->text(QAccessible::Description);
+    };
+    QCOMPARE(lampSays(), QStringLiteral("neutral"));
+    form->txt_COMPAREMD5->setText(QStringLiteral("x"));
+    form->cmd_COMPAREClick();
+    QCOMPARE(lampSays(), QStringLiteral("not equal"));
+    form->txt_COMPAREMD5->clear();
+    form->cmd_COMPAREClick();
+    QCOMPARE(lampSays(), QStringLiteral("equal"));
+    form->txt_COMPAREMD5->setText(QStringLiteral("y"));
+    QCOMPARE(lampSays(), QStringLiteral("neutral"));
+    MessageBox::takeRecords();
 }
 
 namespace {
@@ -359,7 +522,9 @@ void TestMainWindow::fallbackMoveFollowsPointer()
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QWidget* bar = form->img_W_BAR;
     const QPoint at(200, 10);
-    QCursor::setPos(bar->mapToGlobal(at));
+    // The pointer has moved on by the time the press is handled: the drag
+    // still counts from where the button went down.
+    QCursor::setPos(bar->mapToGlobal(at) + QPoint(7, 3));
     QTest::mousePress(bar, Qt::LeftButton, {}, at);
     for (int step = 1; step <= 3; ++step) {
         const QPoint global = bar->mapToGlobal(at) + QPoint(10, 5);

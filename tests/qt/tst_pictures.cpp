@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
@@ -183,22 +184,21 @@ private:
     QByteArray sourceBytes(const QString& resourcePath) const;
     QImage picture(const QString& file) const;
 
-    QString m_resources; // the source tree's resources folder, when known
+    QString m_resources; // the source tree's resources folder
 };
 
 void tst_Pictures::initTestCase()
 {
     initQuarvelResources();
-    const QString source = qEnvironmentVariable("QUARVEL_SOURCE_DIR");
-    if (!source.isEmpty())
-        m_resources = source + QStringLiteral("/resources/");
+    // The build names the source tree; without it nothing here would be checked.
+    m_resources = QStringLiteral(QUARVEL_SOURCE_DIR "/resources/");
+    QVERIFY2(QFileInfo(m_resources + QStringLiteral("quarvel.qrc")).isFile(), qPrintable(m_resources));
 }
 
-// The committed file when the source tree is known, otherwise the copy built
-// into the program.
+// The committed file in the source tree.
 QByteArray tst_Pictures::sourceBytes(const QString& resourcePath) const
 {
-    QFile file(m_resources.isEmpty() ? QStringLiteral(":/") + resourcePath : m_resources + resourcePath);
+    QFile file(m_resources + resourcePath);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
@@ -221,8 +221,6 @@ void tst_Pictures::listedInResourceFile_data()
 void tst_Pictures::listedInResourceFile()
 {
     QFETCH(QString, path);
-    if (m_resources.isEmpty())
-        QSKIP("QUARVEL_SOURCE_DIR is not set");
 
     QFile qrc(m_resources + QStringLiteral("quarvel.qrc"));
     QVERIFY(qrc.open(QIODevice::ReadOnly));
@@ -514,8 +512,6 @@ void tst_Pictures::desktopIcon()
 // names is there.
 void tst_Pictures::windowsResourceScript()
 {
-    if (m_resources.isEmpty())
-        QSKIP("QUARVEL_SOURCE_DIR is not set");
     QFile script(m_resources + QStringLiteral("quarvel.rc"));
     QVERIFY(script.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString text = QString::fromLatin1(script.readAll());

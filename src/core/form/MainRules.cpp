@@ -62,6 +62,16 @@ const char* LampControl(TLamp lamp)
     return "img_STAT0";
 }
 
+const char* LampDescription(TLamp lamp)
+{
+    switch (lamp) {
+    case TLamp::Equal: return "equal";
+    case TLamp::NotEqual: return "not equal";
+    case TLamp::Neutral: break;
+    }
+    return "neutral";
+}
+
 std::string LowerCaseAscii(std::string text)
 {
     for (char& c : text) {

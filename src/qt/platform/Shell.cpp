@@ -5,12 +5,18 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 std::function<bool(const QString&)> g_testHandler;
+int g_watched = 0;
+// How long a failure of the opener still counts as the answer to the request.
+constexpr int ReportWindowMs = 3000;
 
 // The path when the target names a local file rather than an address.
 std::optional<QString> LocalPath(const QString& target)
@@ -27,29 +33,43 @@ std::optional<QString> LocalPath(const QString& target)
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 // xdg-open hands the target over and ends at once on the usual desktops, with
-// a non-zero code when nothing can open it; one that waits for the viewer is
-// taken as having opened it after a short while, and left running.
-bool OpenWithXdg(const QUrl& url)
+// a non-zero code when nothing can open it; without a desktop's own opener it
+// waits until the viewer is closed. The window never waits for it: a failure
+// it reports within a few seconds goes to onFailure, anything later is the
+// viewer's own affair.
+bool OpenWithXdg(const QUrl& url, const std::function<void()>& onFailure)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (program.isEmpty())
         return false;
     auto* process = new QProcess;
     process->setProcessChannelMode(QProcess::ForwardedChannels);
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     process->start(program, {QString::fromUtf8(url.toEncoded())});
     if (!process->waitForStarted(5000)) {
         delete process;
         return false;
     }
-    if (!process->waitForFinished(3000))
-        return true;
-    return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    ++g_watched;
+    auto watching = std::make_shared<bool>(true);
+    const auto stopWatching = [watching] {
+        if (std::exchange(*watching, false))
+            --g_watched;
+    };
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, onFailure, watching, stopWatching](int exitCode, QProcess::ExitStatus status) {
+                         const bool failed = status != QProcess::NormalExit || exitCode != 0;
+                         if (failed && *watching && onFailure)
+                             onFailure();
+                         stopWatching();
+                         process->deleteLater();
+                     });
+    QTimer::singleShot(ReportWindowMs, process, stopWatching);
+    return true;
 }
 #endif
 } // namespace
 
-bool Shell::Open(const QString& target)
+bool Shell::Open(const QString& target, const std::function<void()>& onFailure)
 {
     if (target.isEmpty())
         return false;
@@ -65,10 +85,16 @@ bool Shell::Open(const QString& target)
     if (g_testHandler)
         return g_testHandler(target);
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    return OpenWithXdg(url);
+    return OpenWithXdg(url, onFailure);
 #else
+    (void)onFailure; // the answer is known on return
     return QDesktopServices::openUrl(url);
 #endif
+}
+
+int Shell::watchedOpeners()
+{
+    return g_watched;
 }
 
 void Shell::setTestHandler(std::function<bool(const QString&)> handler)

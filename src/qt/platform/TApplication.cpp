@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "Accessibility.h"
 #include "MessageBox.h"
 #include "WindowRules.h"
 
@@ -18,13 +19,15 @@ TApplication::TApplication(int& argc, char** argv)
 {
     Application = this;
     InitResources();
+    InstallAccessibleFactory();
 }
 
 void TApplication::SetTitle(const QString& title)
 {
     m_title = title;
+    // The name only: a display name would be appended to every window's title,
+    // and each window and box carries exactly its own caption.
     setApplicationName(title);
-    setApplicationDisplayName(title);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
