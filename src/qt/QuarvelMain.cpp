@@ -1,6 +1,7 @@
 #include "QuarvelMain.h"
 
 #include "TApplication.h"
+#include "WindowRules.h"
 #include "frmMain.h"
 
 #include <QIcon>
@@ -28,7 +29,7 @@ int QuarvelMain(TApplication& app)
 {
     InitMainUnitGlobals();
     try {
-        app.SetTitle(QStringLiteral("Quarvel"));
+        app.SetTitle(QString::fromLatin1(ApplicationTitle));
         app.setWindowIcon(QIcon(QStringLiteral(":/icons/quarvel.ico")));
         CreateMainForm();
         app.Run();

@@ -3,6 +3,7 @@
 
 #include "MessageBox.h"
 #include "Shell.h"
+#include "WindowRules.h"
 #include "frmInfo.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ void Tfrm_MAIN::cmd_HELPClick()
     bool opened = false;
     try {
         // Beside the program, wherever it was started from.
-        opened = Shell::Open(AppDir + QStringLiteral("Handbuch_QRVL.pdf"), notFound);
+        opened = Shell::Open(AppDir + QLatin1String(ManualFileName), notFound);
     } catch (...) {
         opened = false;
     }

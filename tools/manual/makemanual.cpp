@@ -12,6 +12,7 @@
 #include "TFlatEdit.h"
 #include "TLabel.h"
 #include "Version.h"
+#include "WindowRules.h"
 #include "frmMain.h"
 
 #include <QDir>
@@ -126,7 +127,7 @@ void WritePdf(const QString& html, const Pictures& pictures, const QString& outp
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
-    app.SetTitle(QStringLiteral("Quarvel"));
+    app.SetTitle(QString::fromLatin1(ApplicationTitle));
     const QStringList args = app.arguments();
     if (args.size() != 3) {
         Fail(QStringLiteral("usage: makemanual <source.html> <output.pdf>"));
