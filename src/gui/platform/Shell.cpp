@@ -26,6 +26,15 @@ std::optional<QString> LocalPath(const QString& target)
 }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// Destroying a QProcess kills its program, and a viewer must stay open when
+// we quit: the processes still running belong to this owner, which is never
+// destroyed. Each one deletes itself when its program ends.
+QObject& RunningViewers()
+{
+    static QObject* const owner = new QObject;
+    return *owner;
+}
+
 // xdg-open hands the target over and ends at once on the usual desktops, with
 // a non-zero code when nothing can open it; one that waits for the viewer is
 // taken as having opened it after a short while, and left running.
@@ -34,7 +43,7 @@ bool OpenWithXdg(const QUrl& url)
     const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (program.isEmpty())
         return false;
-    auto* process = new QProcess;
+    auto* process = new QProcess(&RunningViewers());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     process->start(program, {QString::fromUtf8(url.toEncoded())});
