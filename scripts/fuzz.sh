@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of tests/fuzz/ with clang (AddressSanitizer and
-# UndefinedBehaviorSanitizer, Debug) in build-fuzz/ and runs each for a fixed
-# time, as many at once as there are cores. Each starts from its seeds in
+# UndefinedBehaviorSanitizer; Debug at -O1 only, since nothing in the library
+# depends on NDEBUG) in build-fuzz/ and runs each for a fixed time, as many at
+# once as there are cores. Each starts from its seeds in
 # tests/fuzz/corpus/<target>/ and from what earlier runs found, kept in
 # build-fuzz/corpus/<target>/. A crash, a leak, a hang or a broken promise
 # leaves its input in build-fuzz/crashes/ and fails the run.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The whole Linux suite (core, widget and end-to-end tests, through CTest)
 # built with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/.
-# Debug, so that every assertion runs as well. Any sanitizer report fails the
-# run, also one from a program whose exit code no test looks at.
+# One Debug build (at -O1): Qt's inline assertions run there too, and a
+# Release build would find nothing more, as no code of ours depends on NDEBUG.
+# Any sanitizer report fails the run, also one from a program whose exit code
+# no test looks at.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -27,9 +29,12 @@ export ASAN_OPTIONS="log_path=$REPORTS/asan:detect_stack_use_after_return=1:chec
 export UBSAN_OPTIONS="print_stacktrace=1"
 
 # The build runs the manual's generator, so it is checked too.
-cmake --build "$BUILD" --parallel "$(nproc)"
 status=0
-(cd "$BUILD" && ctest --output-on-failure --timeout 300 -j "$(nproc)") || status=$?
+if cmake --build "$BUILD" --parallel "$(nproc)"; then
+  (cd "$BUILD" && ctest --output-on-failure --timeout 300 -j "$(nproc)") || status=$?
+else
+  status=1
+fi
 
 reports=("$REPORTS"/*)
 if [[ -e "${reports[0]}" ]]; then
