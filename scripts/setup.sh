@@ -14,5 +14,6 @@ PACKAGES=(
   xdg-utils poppler-utils
   dbus-daemon at-spi2-core python3-pyatspi
   dpkg-dev lintian desktop-file-utils appstream
+  clang libclang-rt-14-dev llvm
 )
 install_missing "${PACKAGES[@]}"

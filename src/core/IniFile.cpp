@@ -298,15 +298,17 @@ void SetValue(std::string& text, const std::string& section, const std::string& 
         text.replace(at.keyLine->begin, at.keyLine->textEnd - at.keyLine->begin, line);
         return;
     }
-    const std::string keyLine = key + "=" + value + eol;
+    const std::string keyLine = key + "=" + value;
     if (at.sectionFound) {
-        const bool anchorIsUnterminatedLastLine = at.anchor.end == at.anchor.textEnd;
-        text.insert(at.anchor.end, anchorIsUnterminatedLastLine ? eol + keyLine : keyLine);
+        // An added line ends like the line before it: a lone CR in a file of
+        // LF lines would join the LF of a blank line after it, losing that line.
+        const std::string anchorEol = text.substr(at.anchor.textEnd, at.anchor.end - at.anchor.textEnd);
+        text.insert(at.anchor.end, anchorEol.empty() ? eol + keyLine + eol : keyLine + anchorEol);
         return;
     }
     if (!text.empty() && !EndsWithLineEnding(text))
         text += eol;
-    text += "[" + section + "]" + eol + keyLine;
+    text += "[" + section + "]" + eol + keyLine + eol;
 }
 
 // ---------------------------------------------------------------------------

@@ -285,6 +285,10 @@ TEST_F(IniFileTest, WritesChangeOnlyTheirOwnLine)
          "Top=1\nfree text\n[Settings]\nTop=5\n"},
         {"CR line endings", "[Settings]\rTop=1\r", {{"Settings", "Left", "2"}},
          "[Settings]\rTop=1\rLeft=2\r"},
+        // Ending the new line with the file's first line end (a lone CR) would
+        // join it to the blank line after it, whose LF is all it holds.
+        {"added line ends like the line before it", "; old\r[Settings]\n\n[Other]\n",
+         {{"Settings", "Top", "1"}}, "; old\r[Settings]\nTop=1\n\n[Other]\n"},
         {"empty file", "", {{"Settings", "Top", "1"}}, "[Settings]" + kNewLine + "Top=1" + kNewLine},
     };
     for (const Case& c : cases) {

@@ -15,7 +15,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# The program's own output (a sanitizer's report, say) goes with the failure.
+fail() {
+  echo "FAIL: $*" >&2
+  if [[ -s "$WORK/app.log" ]]; then
+    echo "--- program output:" >&2
+    cat "$WORK/app.log" >&2
+  fi
+  exit 1
+}
 
 # wait_for SECONDS COMMAND...: retries the command until it succeeds.
 wait_for() {

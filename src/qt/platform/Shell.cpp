@@ -32,6 +32,15 @@ std::optional<QString> LocalPath(const QString& target)
 }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// Destroying a QProcess kills its program, and a viewer must stay open when
+// we quit: the processes still running belong to this owner, which is never
+// destroyed. Each one deletes itself when its program ends.
+QObject& RunningViewers()
+{
+    static QObject* const owner = new QObject;
+    return *owner;
+}
+
 // xdg-open hands the target over and ends at once on the usual desktops, with
 // a non-zero code when nothing can open it; without a desktop's own opener it
 // waits until the viewer is closed. The window never waits for it: a failure
@@ -42,7 +51,7 @@ bool OpenWithXdg(const QUrl& url, const std::function<void()>& onFailure)
     const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (program.isEmpty())
         return false;
-    auto* process = new QProcess;
+    auto* process = new QProcess(&RunningViewers());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->start(program, {QString::fromUtf8(url.toEncoded())});
     if (!process->waitForStarted(5000)) {
