@@ -29,10 +29,12 @@ file(MAKE_DIRECTORY ${QUARVEL_PACKAGE_DIR}/bin)
 file(CREATE_LINK ../lib/quarvel/quarvel ${QUARVEL_PACKAGE_DIR}/bin/quarvel SYMBOLIC)
 
 # The changelog and the manual page go compressed without a time stamp, so
-# equal sources give an equal package.
+# equal sources give an equal package. The manual page names the version of
+# the project() call.
+configure_file(${QUARVEL_PACKAGING_SOURCE}/quarvel.1 ${QUARVEL_PACKAGE_DIR}/quarvel.1 @ONLY)
+configure_file(${QUARVEL_PACKAGING_SOURCE}/changelog ${QUARVEL_PACKAGE_DIR}/changelog COPYONLY)
 foreach(_quarvel_doc changelog quarvel.1)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUARVEL_PACKAGING_SOURCE}/${_quarvel_doc})
-  execute_process(COMMAND gzip -9 -n -c ${QUARVEL_PACKAGING_SOURCE}/${_quarvel_doc}
+  execute_process(COMMAND gzip -9 -n -c ${QUARVEL_PACKAGE_DIR}/${_quarvel_doc}
                   OUTPUT_FILE ${QUARVEL_PACKAGE_DIR}/${_quarvel_doc}.gz RESULT_VARIABLE _quarvel_gzip)
   if(NOT _quarvel_gzip EQUAL 0)
     message(FATAL_ERROR "gzip failed on ${_quarvel_doc}")

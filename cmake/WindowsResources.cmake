@@ -2,5 +2,6 @@
 # Any target that links quarvel_resources carries them.
 enable_language(RC)
 add_library(quarvel_resources OBJECT ${PROJECT_SOURCE_DIR}/resources/quarvel.rc)
-# The script names its icon relative to its own folder.
-target_include_directories(quarvel_resources PRIVATE ${PROJECT_SOURCE_DIR}/resources)
+# The script names its icon relative to its own folder and takes the version
+# from the generated header.
+target_include_directories(quarvel_resources PRIVATE ${PROJECT_SOURCE_DIR}/resources ${QUARVEL_GENERATED_DIR})

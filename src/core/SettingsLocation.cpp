@@ -1,5 +1,7 @@
 #include "SettingsLocation.h"
 
+#include "WindowRules.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +19,7 @@ namespace
 {
 namespace fs = std::filesystem;
 
-const char* const kFileName = "qrvl.ini";
+const char* const kFileName = SettingsFileName;
 
 #ifndef _WIN32
 bool IsAbsolute(const std::optional<std::string>& path)

@@ -14,8 +14,7 @@ expected=$(md5sum <"$DATA/setup.exe" | cut -d' ' -f1)
 start_app
 read -r WX WY < <(window_pos)
 
-# The open button sits in the checksum panel (client area at 4,28 of the window).
-click_at $((WX + 34)) $((WY + 192))
+click_control cmd_OPEN
 wait_for 15 find_window '^Load file$' || fail "the open dialog did not appear"
 DLG=$(find_window '^Load file$')
 expect_names "$DLG" "Load file" "the open dialog"
@@ -28,14 +27,14 @@ wait_for 15 bash -c "! xdotool search --name '^Load file$'" || fail "the dialog 
 # copy_gives SUM: a click on the copy button puts exactly SUM on the clipboard
 # (the checksum may still be on its way, so callers try again for a while).
 copy_gives() {
-  click_at $((WX + 125)) $((WY + 192))
+  click_control cmd_COPY
   [[ "$(xclip -o -selection clipboard 2>/dev/null || true)" == "$1" ]]
 }
 wait_for 10 copy_gives "$expected" \
   || fail "copied '$(xclip -o -selection clipboard 2>/dev/null)', expected '$expected'"
 
 # Save, and confirm the box.
-click_at $((WX + 86)) $((WY + 192))
+click_control cmd_SAVE
 wait_for 15 find_window '^Finished$' || fail "no success box after saving"
 BOX=$(find_window '^Finished$')
 expect_names "$BOX" "Finished" "the success box"
@@ -69,7 +68,6 @@ if [[ -n "${QUARVEL_DRAGSOURCE:-}" && -x "$QUARVEL_DRAGSOURCE" ]]; then
     || fail "after the drop the checksum is '$(xclip -o -selection clipboard 2>/dev/null)', expected '$want'"
 fi
 
-# Exit button: the configuration panel's client area starts at 4,213.
-click_at $((WX + 4 + 435 + 27)) $((WY + 213 + 1 + 27))
+click_control cmd_EXIT
 expect_exit_0
 echo "e2e_checksum: 1 passed, 0 failed"

@@ -93,6 +93,22 @@ expect_names() {
   [[ "$wm" == "WM_NAME = \"$2\"" ]] || fail "$3: $wm, expected \"$2\""
 }
 
+# Where the program puts its controls, read from its own form description
+# (window coordinates): control_rect FORM NAME -> "LEFT TOP WIDTH HEIGHT",
+# control_centre FORM NAME -> "X Y". FORM is main or info.
+QUARVEL_FORM=${QUARVEL_FORM:-$(dirname "$QUARVEL_BIN")/tools/quarvel_form}
+control_rect() { "$QUARVEL_FORM" "$1" "$2" || fail "no control $2 in the $1 window"; }
+control_centre() { "$QUARVEL_FORM" "$1" "$2" centre || fail "no control $2 in the $1 window"; }
+
+# click_control NAME [FORM X0 Y0]: clicks the centre of a control of the main
+# window at WX,WY, or of FORM's window at X0,Y0.
+click_control() {
+  local at x y
+  at=$(control_centre "${2:-main}" "$1") || exit 1
+  read -r x y <<<"$at"
+  click_at $((${3:-$WX} + x)) $((${4:-$WY} + y))
+}
+
 window_mapped() { xwininfo -id "$1" | grep -q 'IsViewable'; }
 
 # Window position as "X Y" (root coordinates).
@@ -128,12 +144,13 @@ click_at() { xdotool mousemove "$1" "$2" sleep 0.05 click 1; }
 # The title bar's close image lights up under the pointer; a click on it
 # closes the program.
 close_by_image() {
-  local wx wy
+  local wx wy cx cy
   read -r wx wy < <(window_pos)
+  read -r cx cy < <(control_centre main img_W_CLOSE_OFF)
   xdotool mousemove --sync $((wx + 300)) $((wy + 12))
-  xdotool mousemove --sync $((wx + 484)) $((wy + 12))
-  xdotool mousemove --sync $((wx + 485)) $((wy + 13))
-  # The program takes the motion (which raises the hot picture) before the press.
+  xdotool mousemove --sync $((wx + cx)) $((wy + cy))
+  xdotool mousemove --sync $((wx + cx + 1)) $((wy + cy + 1))
+  sleep 0.2
   xdotool click 1
 }
 
