@@ -50,26 +50,8 @@ Tfrm_MAIN::Tfrm_MAIN()
 {
     // The global names the window from the start, as the handlers expect.
     frm_MAIN = this;
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = WndProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hIcon = LoadIconA(wc.hInstance, "MAINICON");
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.lpszClassName = WindowClassName;
-    RegisterClassExA(&wc);
-    // A pop-up without a frame, on top at design, with a taskbar entry that minimises and closes.
-    m_hwnd = CreateWindowExA(WS_EX_APPWINDOW | WS_EX_TOPMOST | WS_EX_CONTROLPARENT, WindowClassName, WindowTitle,
-                             WS_POPUP | WS_MINIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN, 289, 138, 499, 274,
-                             nullptr, nullptr, wc.hInstance, this);
-    if (!m_hwnd)
-        throw Exception("The main window cannot be created");
-    TApplication::RegisterForm(m_hwnd);
-    m_toolTips.Create(m_hwnd);
     BuildForm();
     BindEvents();
-    ShowHints();
     DragAcceptFiles(m_hwnd, TRUE);
 }
 
@@ -95,7 +77,8 @@ LRESULT CALLBACK Tfrm_MAIN::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
 {
     Tfrm_MAIN* self = nullptr;
     if (msg == WM_NCCREATE) {
-        self = static_cast<Tfrm_MAIN*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        self = static_cast<Tfrm_MAIN*>(form);
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
         self->m_hwnd = hwnd;
     } else {
@@ -103,10 +86,10 @@ LRESULT CALLBACK Tfrm_MAIN::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
     }
     if (!self)
         return DefWindowProcA(hwnd, msg, wParam, lParam);
-    return GuardedCall([&] { return self->Handle(hwnd, msg, wParam, lParam); });
+    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
 }
 
-LRESULT Tfrm_MAIN::Handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+LRESULT Tfrm_MAIN::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
         HANDLE_MSG(hwnd, WM_PAINT, OnPaint);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainRules.h"
 #include "MsgTable.h"
 #include "TForm.h"
 
@@ -124,26 +125,23 @@ public:
 
 private:
     static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    LRESULT Handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     void OnPaint(HWND hwnd);
     void OnClose(HWND hwnd);
     void OnDestroy(HWND hwnd);
     void OnDropFiles(HWND hwnd, HDROP drop);
 
     void BuildForm();
-    void BuildTitleBar();
-    void BuildChecksumPanel();
-    void BuildProcessingNotice();
-    void BuildConfigPanel();
     void BindEvents();
-    void ShowHints();
+    void ShowChecksumButtons(const TChecksumButtons& buttons);
+    TChecksumButtons ChecksumButtons() const;
     void MoveWindow();
     void ReadSettings();
     void WriteSettings();
-    void TakeFile(const std::string& path, int pathWidth, const char* sizeUnit);
-    void ShowMessage(int textRow, int captionRow, unsigned flags, const std::string& extra = std::string());
+    void TakeFile(const std::string& path, TFileSource source);
+    void ShowMessage(TOutcome outcome, const std::string& detail = std::string());
+    void ShowLamp(TLamp lamp);
 
-    HFONT m_boldFont = nullptr;
     bool m_closing = false;
 };
 

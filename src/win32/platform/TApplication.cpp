@@ -1,14 +1,12 @@
 #include "TApplication.h"
 
 #include "MessageBox.h"
+#include "TForm.h"
+#include "WindowRules.h"
 
 #include <exception>
 
 TApplication* Application = nullptr;
-
-namespace {
-const char* const FormProperty = "QuarvelForm";
-}
 
 TApplication::TApplication(HINSTANCE instance)
     : m_instance(instance)
@@ -31,16 +29,13 @@ void TApplication::SetTitle(const std::string& title)
     m_title = title;
 }
 
-void TApplication::RegisterForm(HWND hwnd)
-{
-    SetPropA(hwnd, FormProperty, reinterpret_cast<HANDLE>(1));
-}
-
 void TApplication::Dispatch(MSG& msg)
 {
-    HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-    if (root && GetPropA(root, FormProperty) && IsDialogMessageA(root, &msg))
-        return;
+    if (msg.message == WM_KEYDOWN) {
+        TForm* form = TForm::FromHandle(msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr);
+        if (form && form->KeyPreview(static_cast<UINT>(msg.wParam)))
+            return;
+    }
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
 }
@@ -74,13 +69,6 @@ void TApplication::Minimize()
 {
     if (m_mainWindow)
         ShowWindow(m_mainWindow, SW_MINIMIZE);
-}
-
-std::string TApplication::ExceptionBoxText(const std::string& message)
-{
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-        return message + '.';
-    return message;
 }
 
 void TApplication::ShowException(const std::string& message)

@@ -31,13 +31,9 @@ public:
     void Minimize();
 
     // The error box: the message with "." added where the rule says so, captioned with the title.
-    static std::string ExceptionBoxText(const std::string& message);
     void ShowException(const std::string& message);
     // Shows the exception in flight (inside a catch block).
     void HandleCurrentException();
-
-    // Marks a top-level window as a form: Tab and the arrow keys move between its controls.
-    static void RegisterForm(HWND hwnd);
 
 private:
     HINSTANCE m_instance;

@@ -19,10 +19,10 @@ LRESULT CALLBACK TFlatButton::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
     auto* self = static_cast<TFlatButton*>(Bind(hwnd, msg, lParam));
     if (!self)
         return DefWindowProcA(hwnd, msg, wParam, lParam);
-    return GuardedCall([&] { return self->Handle(hwnd, msg, wParam, lParam); });
+    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
 }
 
-LRESULT TFlatButton::Handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+LRESULT TFlatButton::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
         HANDLE_MSG(hwnd, WM_PAINT, OnPaint);

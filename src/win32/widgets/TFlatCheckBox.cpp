@@ -20,10 +20,10 @@ LRESULT CALLBACK TFlatCheckBox::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPAR
     auto* self = static_cast<TFlatCheckBox*>(Bind(hwnd, msg, lParam));
     if (!self)
         return DefWindowProcA(hwnd, msg, wParam, lParam);
-    return GuardedCall([&] { return self->Handle(hwnd, msg, wParam, lParam); });
+    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
 }
 
-LRESULT TFlatCheckBox::Handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+LRESULT TFlatCheckBox::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
         HANDLE_MSG(hwnd, WM_PAINT, OnPaint);

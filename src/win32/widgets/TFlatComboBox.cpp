@@ -18,10 +18,10 @@ LRESULT CALLBACK TFlatComboBox::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPAR
     auto* self = static_cast<TFlatComboBox*>(Bind(hwnd, msg, lParam));
     if (!self)
         return DefWindowProcA(hwnd, msg, wParam, lParam);
-    return GuardedCall([&] { return self->Handle(hwnd, msg, wParam, lParam); });
+    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
 }
 
-LRESULT TFlatComboBox::Handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+LRESULT TFlatComboBox::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
         HANDLE_MSG(hwnd, WM_PAINT, OnPaint);

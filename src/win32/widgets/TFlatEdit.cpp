@@ -39,10 +39,10 @@ LRESULT CALLBACK TFlatEdit::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
     auto* self = static_cast<TFlatEdit*>(Bind(hwnd, msg, lParam));
     if (!self)
         return DefWindowProcA(hwnd, msg, wParam, lParam);
-    return GuardedCall([&] { return self->Handle(hwnd, msg, wParam, lParam); });
+    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
 }
 
-LRESULT TFlatEdit::Handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+LRESULT TFlatEdit::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
         HANDLE_MSG(hwnd, WM_PAINT, OnPaint);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "FormDesc.h"
 #include "Handles.h"
 #include "TControl.h"
 #include "TToolTips.h"
 
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +19,7 @@ class TPicture;
 class TForm
 {
 public:
-    TForm() = default;
+    TForm();
     virtual ~TForm();
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
@@ -31,7 +33,30 @@ public:
     // The window of a control whose id is that place in the list, counted from FirstControlId.
     static constexpr int FirstControlId = 100;
 
+    // The form of a top-level window of this program, or nullptr.
+    static TForm* FromHandle(HWND hwnd);
+    // Keyboard keys the form handles before the focused control: Tab and
+    // Shift+Tab move along the form's tab chain. True when handled.
+    virtual bool KeyPreview(UINT vk);
+    // Moves the focus to the next (or previous) tab stop that can take it.
+    void FocusNext(bool backwards);
+
 protected:
+    // Creates the top-level window of class className (registered here).
+    void CreateFormWindow(const char* className, WNDPROC procedure, DWORD style, DWORD exStyle, HWND owner);
+    // Builds every control of the description, parents first, in its
+    // creation order, with its texts, colours, fonts, hints and states.
+    void Build(const TFormDesc& form);
+    // The control of that name cast to its class; a missing one is a fault of the build.
+    template <typename T>
+    T* Control(const char* name) const
+    {
+        auto* control = dynamic_cast<T*>(FindControl(name));
+        if (!control)
+            throw std::logic_error(std::string("control missing: ") + name);
+        return control;
+    }
+
     // Creates control T on parent (the form itself when null) at the given
     // place in the parent's client area, in the form's regular font.
     template <typename T>
@@ -56,9 +81,14 @@ protected:
 
     HWND m_hwnd = nullptr;
     HFONT m_font = nullptr;
+    const TFormDesc* m_desc = nullptr;
     TToolTips m_toolTips;
 
 private:
+    std::unique_ptr<TControl> MakeControl(const TControlDesc& desc);
+    void Apply(TControl& control, const TControlDesc& desc);
+    HFONT FontOf(const TFontDesc& font);
+
     std::vector<std::unique_ptr<TControl>> m_controls;
     std::map<std::string, std::unique_ptr<TPicture>> m_pictures;
     std::vector<TFontHandle> m_fonts;

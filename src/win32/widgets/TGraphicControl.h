@@ -18,7 +18,7 @@ protected:
     static void RegisterClass(const char* className);
 
 private:
-    LRESULT Handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     void OnPaint(HWND hwnd);
     BOOL OnEraseBkgnd(HWND hwnd, HDC dc);
     void OnMouseMoveMsg(HWND hwnd, int x, int y, UINT keyFlags);

@@ -21,10 +21,10 @@ LRESULT CALLBACK TPanel::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     auto* self = static_cast<TPanel*>(Bind(hwnd, msg, lParam));
     if (!self)
         return DefWindowProcA(hwnd, msg, wParam, lParam);
-    return GuardedCall([&] { return self->Handle(hwnd, msg, wParam, lParam); });
+    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
 }
 
-LRESULT TPanel::Handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+LRESULT TPanel::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
         HANDLE_MSG(hwnd, WM_PAINT, OnPaint);

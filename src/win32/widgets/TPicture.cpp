@@ -62,10 +62,24 @@ HBITMAP DecodeRcData(HMODULE module, HRSRC resource)
     picture->Release();
     return copy;
 }
+
+// The resource of picture "name.ext" is NAME_EXT.
+std::string ResourceName(const std::string& picture)
+{
+    std::string name = picture;
+    for (char& c : name) {
+        if (c == '.')
+            c = '_';
+        else if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return name;
+}
 } // namespace
 
-TPicture::TPicture(const std::string& resourceName)
+TPicture::TPicture(const std::string& pictureName)
 {
+    const std::string resourceName = ResourceName(pictureName);
     HMODULE module = GetModuleHandleA(nullptr);
     HBITMAP loaded = static_cast<HBITMAP>(
         LoadImageA(module, resourceName.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
@@ -74,7 +88,7 @@ TPicture::TPicture(const std::string& resourceName)
             loaded = DecodeRcData(module, data);
     }
     if (!loaded)
-        throw Exception("Picture " + resourceName + " cannot be loaded");
+        throw Exception("Picture " + pictureName + " cannot be loaded");
     TakeBitmap(loaded);
     DeleteObject(loaded);
     MakeGreyed();

@@ -10,9 +10,10 @@
 class TPicture final
 {
 public:
-    // Loads the resource of that name: a BITMAP, or RCDATA holding a JPEG.
-    // Throws an Exception naming the picture when it is missing or unreadable.
-    explicit TPicture(const std::string& resourceName);
+    // Loads the picture of that file name from the resources: a BITMAP, or
+    // RCDATA holding a JPEG. Throws an Exception naming the picture when it
+    // is missing or unreadable.
+    explicit TPicture(const std::string& pictureName);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
