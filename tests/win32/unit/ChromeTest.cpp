@@ -2,8 +2,11 @@
 // an exception that leaves a handler.
 #include "MainWindowFixture.h"
 
+#include "Exception.h"
 #include "TFlatButton.h"
 #include "TImage.h"
+#include "TLabel.h"
+#include "TPanel.h"
 
 namespace {
 void MoveOver(const TControl& control)

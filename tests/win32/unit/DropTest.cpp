@@ -8,18 +8,27 @@
 #include <cstring>
 
 namespace {
-// A drop as the shell makes it: DROPFILES and the names, each ending in a
+// The shell's DROPFILES header (shlobj.h would clash with our Shell seam).
+struct TDropFiles
+{
+    DWORD pFiles;
+    POINT pt;
+    BOOL fNC;
+    BOOL fWide;
+};
+
+// A drop as the shell makes it: TDropFiles and the names, each ending in a
 // zero, the list ending in a second zero. The window frees it.
 HDROP MakeDrop(const std::vector<std::string>& names)
 {
-    std::size_t size = sizeof(DROPFILES) + 1;
+    std::size_t size = sizeof(TDropFiles) + 1;
     for (const std::string& n : names)
         size += n.size() + 1;
     HGLOBAL global = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
-    auto* files = static_cast<DROPFILES*>(GlobalLock(global));
-    files->pFiles = sizeof(DROPFILES);
+    auto* files = static_cast<TDropFiles*>(GlobalLock(global));
+    files->pFiles = sizeof(TDropFiles);
     files->fWide = FALSE;
-    char* at = reinterpret_cast<char*>(files) + sizeof(DROPFILES);
+    char* at = reinterpret_cast<char*>(files) + sizeof(TDropFiles);
     for (const std::string& n : names) {
         std::memcpy(at, n.c_str(), n.size() + 1);
         at += n.size() + 1;

@@ -1,5 +1,6 @@
 // Every picture of both windows is built into the program and loads, the
 // JPEG ones included, at its size and with its transparent colour.
+#include "Exception.h"
 #include "FormDesc.h"
 #include "TPicture.h"
 

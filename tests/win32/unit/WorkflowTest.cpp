@@ -8,6 +8,7 @@
 #include "TFlatButton.h"
 #include "TFlatComboBox.h"
 #include "TFlatEdit.h"
+#include "TImage.h"
 #include "TLabel.h"
 #include "TPanel.h"
 
