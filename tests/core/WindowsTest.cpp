@@ -179,8 +179,41 @@ TEST_F(WindowsFileTest, HiddenChecksumFileIsReplacedAndStaysHidden)
     EXPECT_TRUE(WriteToTextFile(hidden, SumLine, false));
     EXPECT_EQ(ReadAnsiFile(hidden), SumLine + "\r\n");
     EXPECT_TRUE(::GetFileAttributesA(hidden.c_str()) & FILE_ATTRIBUTE_HIDDEN);
-
 }
+
+// The settings file is replaced by a new one: its attributes go over to it.
+TEST_F(WindowsFileTest, HiddenSettingsFileStaysHidden)
+{
+    const std::string ini = Write("qrvl.ini", "[Settings]\r\nTop=1\r\n");
+    ASSERT_TRUE(::SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    if (!(::GetFileAttributesA(ini.c_str()) & FILE_ATTRIBUTE_HIDDEN))
+        GTEST_SKIP() << "this file system keeps no hidden attribute";
+    TIniFile(ini).WriteInteger("Settings", "Top", 2);
+    EXPECT_EQ(ReadAnsiFile(ini), "[Settings]\r\nTop=2\r\n");
+    EXPECT_TRUE(::GetFileAttributesA(ini.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+}
+
+// A settings file another program holds can be neither renamed over nor
+// written in place: the write is refused whole and leaves no new file.
+TEST_F(WindowsFileTest, SettingsFileHeldElsewhereIsRefusedWhole)
+{
+    const std::string before = "[Settings]\r\nTop=1\r\n";
+    const std::string ini = Write("qrvl.ini", before);
+    {
+        const ForeignHandle holder(ini, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+        ASSERT_TRUE(holder.IsOpen());
+        EXPECT_THROW(TIniFile(ini).WriteInteger("Settings", "Top", 2), EIniFileException);
+    }
+    EXPECT_EQ(ReadAnsiFile(ini), before);
+    WIN32_FIND_DATAA found;
+    const HANDLE search = ::FindFirstFileA(Path("*.tmp-*").c_str(), &found);
+    EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "left behind: " << found.cFileName;
+    if (search != INVALID_HANDLE_VALUE)
+        ::FindClose(search);
+    TIniFile(ini).WriteInteger("Settings", "Top", 2);
+    EXPECT_EQ(ReadAnsiFile(ini), "[Settings]\r\nTop=2\r\n");
+}
+
 
 // A 32-bit process still sees sizes and positions beyond 4 GiB.
 TEST_F(WindowsFileTest, SizesBeyond32Bits)
