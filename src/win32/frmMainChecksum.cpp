@@ -14,6 +14,7 @@
 #include "TImage.h"
 #include "TLabel.h"
 #include "TPanel.h"
+#include "TickCount.h"
 
 #include <vector>
 
@@ -76,8 +77,8 @@ void Tfrm_MAIN::GetMD5()
         ShowChecksumButtons(AtDigestStart(ChecksumButtons()));
         UpdateWindow(pan_PROCESSING->Handle());
         // Let the notice paint before the digest takes the thread.
-        const DWORD start = ::GetTickCount();
-        while (::GetTickCount() - start < 20)
+        const std::uint32_t start = GetTickCount();
+        while (TicksSince(start, GetTickCount()) < 20)
             Application->ProcessMessages();
         const TMD5Digest digest = MD5File(CurrentFile);
         txt_MD5->SetText(ShownChecksum(digest));
