@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows leg: installs what is missing, cross-builds the window-free
-# library and its tests for 32-bit Windows with mingw-w64 and runs them under
-# Wine. Build and Wine prefix live in build-win32/.
+# library, quarvel.exe and their tests for 32-bit Windows with mingw-w64 and
+# runs them under Wine. Build and Wine prefix live in build-win32/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -12,6 +12,8 @@ trap report_time EXIT
 
 PACKAGES=(cmake make g++-mingw-w64-i686-posix mingw-w64-i686-dev binutils-mingw-w64-i686
           googletest wine wine32:i386 locales)
+# The window tests need a display: a private X server.
+PACKAGES+=(xvfb)
 missing=()
 for p in "${PACKAGES[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
@@ -36,6 +38,15 @@ export WINEPREFIX="$BUILD/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 unset DISPLAY WAYLAND_DISPLAY
+# Wine creates windows only with a display: the Win32 window tests get a
+# private X server, the first free display number from 90 on.
+display=90
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true; report_time' EXIT
+for _ in $(seq 1 100); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
+export DISPLAY=":$display"
 if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
   echo "Creating the Wine prefix in $WINEPREFIX"
   timeout 600 wineboot -i >/dev/null 2>&1 || { echo "wineboot failed"; exit 1; }
@@ -48,7 +59,7 @@ fi
 wineserver -k 2>/dev/null || true # left over from an interrupted run
 wineserver -p
 timeout 120 wine cmd /c exit >/dev/null 2>&1 </dev/null
-trap 'wineserver -k 2>/dev/null || true; report_time' EXIT
+trap 'wineserver -k 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true; report_time' EXIT
 
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-mingw32.cmake" \
       -DQUARVEL_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release

@@ -1,5 +1,7 @@
 #include "LanguageTexts.h"
 
+#include "Language.h"
+
 namespace {
 
 constexpr TTextProperty Caption = TTextProperty::Caption;
@@ -41,14 +43,12 @@ const std::array<TLanguageText, LanguageTextCount> LanguageTexts{{
 
 const char* TLanguageText::text(int lang) const
 {
-    switch (lang) {
-    case 0: return english;
-    case 1: return german;
-    default: return nullptr;
-    }
+    if (!IsLanguage(lang))
+        return nullptr;
+    return LanguageOrEnglish(lang) == TLanguage::German ? german : english;
 }
 
 const TDialogTexts& OpenDialogTexts(int lang)
 {
-    return DialogTexts[lang == 1 ? 1 : 0];
+    return DialogTexts[static_cast<std::size_t>(LanguageIndex(LanguageOrEnglish(lang)))];
 }

@@ -1,5 +1,7 @@
 #include "MsgTable.h"
 
+#include "Language.h"
+
 void FillMsgTable(TMsgTable& table)
 {
     table[0] = "Hash is equal!";
@@ -24,7 +26,6 @@ void FillMsgTable(TMsgTable& table)
 
 const std::string& MsgText(const TMsgTable& table, int row, int lang)
 {
-    if (lang != 0 && lang != 1)
-        lang = 0;
-    return table.at(static_cast<std::size_t>(MsgLanguages * row + lang));
+    const int column = LanguageIndex(LanguageOrEnglish(lang));
+    return table.at(static_cast<std::size_t>(MsgLanguages * row + column));
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Language.h"
+
 #include <array>
 #include <string>
 
 // Texts and captions of the main window's message boxes: one row per message,
 // English and German side by side. Entry 2 * row + lang.
-inline constexpr int MsgLanguages = 2;
+inline constexpr int MsgLanguages = LanguageCount;
 inline constexpr int MsgRows = 9;
 using TMsgTable = std::array<std::string, MsgRows * MsgLanguages>;
 

@@ -1,0 +1,171 @@
+#include "TFlatCheckBox.h"
+
+#include "Handles.h"
+#include "TApplication.h"
+
+#include <vector>
+
+namespace {
+const COLORREF kDisabledText = RGB(128, 128, 128);
+}
+
+TFlatCheckBox::TFlatCheckBox(std::string name)
+    : TControl(std::move(name), true)
+{
+    Register("TFlatCheckBox", WndProc);
+}
+
+LRESULT CALLBACK TFlatCheckBox::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    auto* self = static_cast<TFlatCheckBox*>(Bind(hwnd, msg, lParam));
+    if (!self)
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
+}
+
+LRESULT TFlatCheckBox::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+        HANDLE_MSG(hwnd, WM_PAINT, OnPaint);
+        HANDLE_MSG(hwnd, WM_ERASEBKGND, OnEraseBkgnd);
+        HANDLE_MSG(hwnd, WM_MOUSEMOVE, OnMouseMoveMsg);
+        HANDLE_MSG(hwnd, WM_LBUTTONDOWN, OnLButtonDown);
+        HANDLE_MSG(hwnd, WM_LBUTTONDBLCLK, OnLButtonDown);
+        HANDLE_MSG(hwnd, WM_LBUTTONUP, OnLButtonUp);
+        HANDLE_MSG(hwnd, WM_KEYUP, OnKeyUp);
+        HANDLE_MSG(hwnd, WM_SETFOCUS, OnFocus);
+        HANDLE_MSG(hwnd, WM_KILLFOCUS, OnFocus);
+        HANDLE_MSG(hwnd, WM_GETDLGCODE, OnGetDlgCode);
+    case WM_MOUSELEAVE:
+        m_hover.Left(hwnd);
+        return 0;
+    default:
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    }
+}
+
+void TFlatCheckBox::SetChecked(bool checked)
+{
+    m_checked = checked;
+    Invalidate();
+}
+
+std::string TFlatCheckBox::Caption() const
+{
+    std::vector<char> text(static_cast<std::size_t>(GetWindowTextLengthA(m_hwnd)) + 1, '\0');
+    GetWindowTextA(m_hwnd, text.data(), static_cast<int>(text.size()));
+    return text.data();
+}
+
+void TFlatCheckBox::SetCaption(const std::string& caption)
+{
+    SetAccessibleName(caption);
+    Invalidate();
+}
+
+void TFlatCheckBox::Toggle()
+{
+    SetChecked(!m_checked);
+    if (OnClick)
+        OnClick();
+}
+
+void TFlatCheckBox::Paint(HDC dc, const RECT& all)
+{
+    TControl* parent = FromHandle(GetParent(m_hwnd));
+    FillSolid(dc, all, parent ? parent->Color() : GetSysColor(COLOR_BTNFACE));
+    const bool enabled = Enabled();
+    const RECT box{0, (all.bottom - BoxSize) / 2, BoxSize, (all.bottom - BoxSize) / 2 + BoxSize};
+    COLORREF face = m_color;
+    if (enabled && m_pressed && m_hover.Hovered())
+        face = m_colorDown;
+    else if (enabled && m_hover.Hovered())
+        face = m_colorFocused;
+    FillSolid(dc, box, m_colorBorder);
+    RECT inner = box;
+    InflateRect(&inner, -1, -1);
+    FillSolid(dc, inner, face);
+    if (m_checked) {
+        // The classic 7 x 7 tick, three pixels thick, centred in the box.
+        const COLORREF tick = enabled ? m_colorCheck : kDisabledText;
+        const int left = box.left + (BoxSize - 7) / 2;
+        const int top = box.top + (BoxSize - 7) / 2;
+        for (int x = 0; x < 7; ++x)
+            FillSolid(dc, left + x, top + (x <= 2 ? 2 + x : 6 - x), 1, 3, tick);
+    }
+    const std::string caption = Caption();
+    TSelectObject font(dc, Font() ? Font() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+    TEXTMETRICA tm{};
+    GetTextMetricsA(dc, &tm);
+    SIZE size{};
+    GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+    RECT text{box.right + CaptionGap, (all.bottom - tm.tmHeight) / 2, 0, 0};
+    text.right = text.left + size.cx;
+    text.bottom = text.top + tm.tmHeight;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, enabled ? m_fontColor : kDisabledText);
+    DrawTextA(dc, caption.c_str(), -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    if (GetFocus() == m_hwnd && !caption.empty()) {
+        InflateRect(&text, 1, 0);
+        DrawFocusRect(dc, &text);
+    }
+}
+
+void TFlatCheckBox::OnPaint(HWND hwnd)
+{
+    TPaintDc paint(hwnd);
+    RECT r{};
+    GetClientRect(hwnd, &r);
+    PaintBuffered(paint.dc(), r.right, r.bottom, [&](HDC dc) { Paint(dc, r); });
+}
+
+BOOL TFlatCheckBox::OnEraseBkgnd(HWND, HDC)
+{
+    return TRUE;
+}
+
+void TFlatCheckBox::OnMouseMoveMsg(HWND hwnd, int x, int y, UINT)
+{
+    RECT r{};
+    GetClientRect(hwnd, &r);
+    m_hover.Moved(hwnd, PtInRect(&r, POINT{x, y}) != FALSE);
+}
+
+void TFlatCheckBox::OnLButtonDown(HWND hwnd, BOOL, int, int, UINT)
+{
+    SetFocus(hwnd);
+    m_pressed = true;
+    SetCapture(hwnd);
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void TFlatCheckBox::OnLButtonUp(HWND hwnd, int x, int y, UINT)
+{
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+    RECT r{};
+    GetClientRect(hwnd, &r);
+    const bool inside = PtInRect(&r, POINT{x, y}) != FALSE;
+    m_hover.Moved(hwnd, inside);
+    InvalidateRect(hwnd, nullptr, FALSE);
+    if (wasPressed && inside)
+        Toggle();
+}
+
+void TFlatCheckBox::OnKeyUp(HWND, UINT vk, BOOL, int, UINT)
+{
+    if (vk == VK_SPACE)
+        Toggle();
+}
+
+void TFlatCheckBox::OnFocus(HWND hwnd, HWND)
+{
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+UINT TFlatCheckBox::OnGetDlgCode(HWND, LPMSG)
+{
+    return DLGC_WANTCHARS;
+}

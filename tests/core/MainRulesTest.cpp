@@ -1,0 +1,205 @@
+// The main window's decisions without a window: enabled states through the
+// workflow, the compare rule, the two ways a file comes in, and the message
+// of each outcome in each language.
+#include "Language.h"
+#include "MainRules.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Step = std::function<TChecksumButtons(TChecksumButtons)>;
+
+struct WorkflowCase
+{
+    const char* name;
+    std::vector<Step> steps;
+    TChecksumButtons expected;
+};
+
+// {refresh, save, copy, compare, insert, processing}
+const std::vector<WorkflowCase> workflowCases = {
+    {"AtStart", {}, {false, false, false, false, true, false}},
+    {"TypingInTheCompareFieldChangesNothing", {}, {false, false, false, false, true, false}},
+    {"DigestRunning", {AtDigestStart}, {false, false, false, true, true, true}},
+    {"ChecksumShown", {AtDigestStart, AfterDigest}, {true, true, true, true, true, false}},
+    {"FirstDigestFailed", {AtDigestStart, AfterDigestFailed}, {false, false, false, true, true, false}},
+    {"RefreshRunningAfterASuccess", {AtDigestStart, AfterDigest, AtDigestStart}, {true, false, false, true, true, true}},
+    {"RefreshFailedAfterASuccess", {AtDigestStart, AfterDigest, AtDigestStart, AfterDigestFailed},
+     {true, false, false, true, true, false}},
+    {"FieldChangedAtStart", {AfterChecksumFieldChange}, {false, false, false, true, true, false}},
+};
+
+class WorkflowTest : public ::testing::TestWithParam<WorkflowCase> {};
+
+TEST_P(WorkflowTest, EnablesWhatTheFieldAllows)
+{
+    TChecksumButtons buttons = InitialChecksumButtons();
+    for (const Step& step : GetParam().steps)
+        buttons = step(buttons);
+    const TChecksumButtons& want = GetParam().expected;
+    EXPECT_EQ(buttons.refresh, want.refresh);
+    EXPECT_EQ(buttons.save, want.save);
+    EXPECT_EQ(buttons.copy, want.copy);
+    EXPECT_EQ(buttons.compare, want.compare);
+    EXPECT_EQ(buttons.insert, want.insert);
+    EXPECT_EQ(buttons.processing, want.processing);
+    // Copy and save never outlive the checksum.
+    if (buttons.processing) {
+        EXPECT_FALSE(buttons.copy || buttons.save);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, WorkflowTest, ::testing::ValuesIn(workflowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChecksumFieldTest, ClearingAnEmptyFieldStillRunsTheChangeHandler)
+{
+    EXPECT_TRUE(ChangeHandlerNeedsCall(""));
+    EXPECT_FALSE(ChangeHandlerNeedsCall("d41d8cd98f00b204e9800998ecf8427e"));
+    EXPECT_FALSE(CanSaveChecksum(""));
+    EXPECT_TRUE(CanSaveChecksum("d41d8cd98f00b204e9800998ecf8427e"));
+}
+
+struct CompareCase
+{
+    const char* name;
+    std::string wanted;
+    std::string shown;
+    bool equal;
+};
+
+class CompareRuleTest : public ::testing::TestWithParam<CompareCase> {};
+
+TEST_P(CompareRuleTest, IgnoresCaseAndNothingElse)
+{
+    const bool equal = ChecksumsEqual(GetParam().wanted, GetParam().shown);
+    EXPECT_EQ(equal, GetParam().equal);
+    EXPECT_EQ(CompareLamp(equal), equal ? TLamp::Equal : TLamp::NotEqual);
+    EXPECT_EQ(CompareOutcome(equal), equal ? TOutcome::HashEqual : TOutcome::HashNotEqual);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CompareRuleTest, ::testing::Values(
+    CompareCase{"Same", "d41d8cd98f00b204e9800998ecf8427e", "d41d8cd98f00b204e9800998ecf8427e", true},
+    CompareCase{"UpperCaseWanted", "D41D8CD98F00B204E9800998ECF8427E", "d41d8cd98f00b204e9800998ecf8427e", true},
+    CompareCase{"MixedCase", "d41D8cd98F00b204e9800998ecf8427E", "D41d8cd98f00b204e9800998ecf8427e", true},
+    CompareCase{"BothEmpty", "", "", true},
+    CompareCase{"EmptyWanted", "", "d41d8cd98f00b204e9800998ecf8427e", false},
+    CompareCase{"NoChecksumYet", "d41d8cd98f00b204e9800998ecf8427e", "", false},
+    CompareCase{"LeadingBlankIsNotTrimmed", " d41d8cd98f00b204e9800998ecf8427", "d41d8cd98f00b204e9800998ecf8427", false},
+    CompareCase{"TrailingBlankIsNotTrimmed", "d41d8cd98f00b204e9800998ecf8427e ", "d41d8cd98f00b204e9800998ecf8427e", false},
+    CompareCase{"OneDigitDiffers", "d41d8cd98f00b204e9800998ecf8427f", "d41d8cd98f00b204e9800998ecf8427e", false},
+    CompareCase{"BytesAboveAsciiStayAsTheyAre", "\xC3\x84", "\xC3\xA4", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShownChecksumTest, IsTheDigestInLowerCase)
+{
+    EXPECT_EQ(ShownChecksum(MD5String("")), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(ShownChecksum(MD5String("abc")), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(LowerCaseAscii("AZaz09-\xC4"), "azaz09-\xC4");
+}
+
+TEST(LampTest, EachLampHasItsImage)
+{
+    EXPECT_STREQ(LampControl(TLamp::Neutral), "img_STAT0");
+    EXPECT_STREQ(LampControl(TLamp::Equal), "img_STAT1");
+    EXPECT_STREQ(LampControl(TLamp::NotEqual), "img_STAT2");
+}
+
+struct SourceCase
+{
+    const char* name;
+    TFileSource source;
+    int width;
+    const char* unit;
+};
+
+class FileSourceTest : public ::testing::TestWithParam<SourceCase> {};
+
+TEST_P(FileSourceTest, ShowsThePathAndSizeItsOwnWay)
+{
+    EXPECT_EQ(ShownPathWidth(GetParam().source), GetParam().width);
+    EXPECT_STREQ(SizeUnit(GetParam().source), GetParam().unit);
+    TempFolder folder("quarvel-rules-");
+    const std::string delim(1, static_cast<char>(std::filesystem::path::preferred_separator));
+    std::filesystem::create_directory(folder.path() / "a-folder-name-long-enough-to-be-cut");
+    const std::string file = folder.write("a-folder-name-long-enough-to-be-cut" + delim + "x.txt", "12345");
+    const TFileInfo info = FileInfoFor(file, GetParam().source);
+    EXPECT_EQ(info.size, std::string("5") + GetParam().unit);
+    EXPECT_LE(static_cast<int>(info.file.size()), GetParam().width) << info.file;
+    EXPECT_EQ(info.file.substr(info.file.size() - 10), delim + "..." + delim + "x.txt") << info.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, FileSourceTest, ::testing::Values(
+    SourceCase{"Dialog", TFileSource::Dialog, 35, " Bytes"},
+    SourceCase{"Drop", TFileSource::Drop, 32, " Byte"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct MessageCase
+{
+    const char* name;
+    TOutcome outcome;
+    int language;
+    TMessage expected;
+};
+
+class MessageTest : public ::testing::TestWithParam<MessageCase>
+{
+protected:
+    void SetUp() override { FillMsgTable(table); }
+    TMsgTable table;
+};
+
+TEST_P(MessageTest, TextCaptionAndIconOfEachOutcome)
+{
+    EXPECT_EQ(MessageFor(table, GetParam().outcome, GetParam().language), GetParam().expected);
+}
+
+const std::string manualText = "Die Hilfe-Datei konnte nicht gefunden werden!\nBitte \xC3\xBC" "berpr\xC3\xBC"
+                               "fen Sie, ob die Datei 'Handbuch_QRVL.pdf' im Programmverzeichnis vorhanden ist.";
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, MessageTest, ::testing::Values(
+    MessageCase{"EqualEnglish", TOutcome::HashEqual, 0, {"Hash is equal!", "Information", 0x40}},
+    MessageCase{"EqualGerman", TOutcome::HashEqual, 1, {"Pr\xC3\xBC" "fsummen sind identisch!", "Information", 0x40}},
+    MessageCase{"NotEqualEnglish", TOutcome::HashNotEqual, 0, {"Hash is NOT equal!", "Warning", 0x30}},
+    MessageCase{"NotEqualGerman", TOutcome::HashNotEqual, 1,
+                {"Die Pr\xC3\xBC" "fsummen sind NICHT identisch!", "Warnung", 0x30}},
+    MessageCase{"CreatedGerman", TOutcome::FileCreated, 1, {"Datei erfolgreich angelegt:", "Fertig", 0x40}},
+    MessageCase{"NotCreatedEnglish", TOutcome::FileNotCreated, 0, {"The file could not be created!", "Error", 0x30}},
+    MessageCase{"FailedGerman", TOutcome::ChecksumFailed, 1,
+                {"Die Pr\xC3\xBC" "fsumme konnte nicht erstellt werden!", "Fehler", 0x30}},
+    MessageCase{"NoLanguageSelectedReadsEnglish", TOutcome::HashNotEqual, -1, {"Hash is NOT equal!", "Warning", 0x30}},
+    MessageCase{"UnknownLanguageReadsEnglish", TOutcome::ChecksumFailed, 7,
+                {"The checksum could not be created!", "Error", 0x30}},
+    MessageCase{"ManualIsGermanOnly", TOutcome::ManualMissing, 0, {manualText, "Fehler", 0x30}},
+    MessageCase{"MailIsGermanOnly", TOutcome::MailFailed, 0,
+                {"Der Standard-E-Mail-Client konnte nicht geladen werden.", "Fehler", 0x30}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MessageDetailTest, CreatedMessageEndsWithTheShortenedPath)
+{
+    TMsgTable table;
+    FillMsgTable(table);
+    const std::string detail = SavedFileDetail("/tmp/file.md5");
+    EXPECT_EQ(detail, "\n/tmp/file.md5");
+    EXPECT_EQ(MessageFor(table, TOutcome::FileCreated, 0, detail).text, "File succesfully created:\n/tmp/file.md5");
+}
+
+TEST(LanguageTest, OnlyZeroAndOneAreLanguages)
+{
+    for (const int index : {-1, 2, 100})
+        EXPECT_FALSE(IsLanguage(index)) << index;
+    EXPECT_TRUE(IsLanguage(0));
+    EXPECT_TRUE(IsLanguage(1));
+    EXPECT_EQ(LanguageOrEnglish(1), TLanguage::German);
+    EXPECT_EQ(LanguageOrEnglish(-1), TLanguage::English);
+    EXPECT_EQ(LanguageOrEnglish(2), TLanguage::English);
+}
+
+} // namespace
