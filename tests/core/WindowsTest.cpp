@@ -14,6 +14,7 @@
 #include "ShortenPath.h"
 #include "Stream.h"
 #include "TempFolder.h"
+#include "Version.h"
 
 #include <gtest/gtest.h>
 
