@@ -73,22 +73,6 @@ void Tfrm_MAIN::FormCreate()
     ChangeLanguage(cbo_LANG->ItemIndex());
 }
 
-LRESULT CALLBACK Tfrm_MAIN::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    Tfrm_MAIN* self = nullptr;
-    if (msg == WM_NCCREATE) {
-        auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        self = static_cast<Tfrm_MAIN*>(form);
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->m_hwnd = hwnd;
-    } else {
-        self = reinterpret_cast<Tfrm_MAIN*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    }
-    if (!self)
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
-}
-
 LRESULT Tfrm_MAIN::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {

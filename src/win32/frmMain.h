@@ -124,8 +124,7 @@ public:
     void WMDropFiles(HDROP drop);
 
 private:
-    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnPaint(HWND hwnd);
     void OnClose(HWND hwnd);
     void OnDestroy(HWND hwnd);

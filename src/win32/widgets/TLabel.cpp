@@ -78,9 +78,8 @@ void TLabel::AdjustBounds()
 {
     if (!m_autoSize || !m_hwnd || !Font())
         return;
-    std::string measured = Caption();
-    if (measured.empty())
-        measured = " ";
+    const std::string caption = Caption();
+    const std::string measured = caption.empty() ? std::string(1, ' ') : caption;
     RECT bounds = BoundsRect();
     RECT text{0, 0, bounds.right - bounds.left, 0};
     {
