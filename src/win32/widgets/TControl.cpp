@@ -194,6 +194,9 @@ void TControl::PaintComposed(HDC dc)
     if (TControl* parent = FromHandle(parentHwnd)) {
         SetViewportOrgEx(dc, -mine.left, -mine.top, &old);
         parent->PaintBackground(dc);
+    } else {
+        // A form: its colour all over.
+        FillSolid(dc, RECT{0, 0, mine.right - mine.left, mine.bottom - mine.top}, ParentColor(m_hwnd));
     }
     // The surface controls below this one, bottom first.
     HWND bottom = GetWindow(m_hwnd, GW_HWNDLAST);
@@ -210,6 +213,14 @@ void TControl::PaintComposed(HDC dc)
     }
     SetViewportOrgEx(dc, 0, 0, nullptr);
     PaintSelf(dc);
+}
+
+COLORREF ParentColor(HWND child)
+{
+    HWND parent = GetParent(child);
+    if (TControl* control = TControl::FromHandle(parent))
+        return control->Color();
+    return static_cast<COLORREF>(SendMessageA(parent, QM_GETCOLOR, 0, 0));
 }
 
 void PaintBuffered(HDC dc, int width, int height, const std::function<void(HDC)>& paint)

@@ -103,6 +103,12 @@ private:
     std::string m_hint;
 };
 
+// A top-level window asked for its colour (what its children see behind them).
+constexpr UINT QM_GETCOLOR = WM_APP + 1;
+
+// The colour of a control's parent: a panel's, or a form's.
+COLORREF ParentColor(HWND child);
+
 // Paints a w x h surface into a memory bitmap and copies it to dc at once.
 void PaintBuffered(HDC dc, int width, int height, const std::function<void(HDC)>& paint);
 

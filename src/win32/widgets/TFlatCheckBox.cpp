@@ -64,8 +64,7 @@ void TFlatCheckBox::Toggle()
 
 void TFlatCheckBox::PaintWindow(HDC dc, const RECT& all)
 {
-    TControl* parent = FromHandle(GetParent(m_hwnd));
-    FillSolid(dc, all, parent ? parent->Color() : GetSysColor(COLOR_BTNFACE));
+    FillSolid(dc, all, ParentColor(m_hwnd));
     const bool enabled = Enabled();
     const RECT box{0, (all.bottom - BoxSize) / 2, BoxSize, (all.bottom - BoxSize) / 2 + BoxSize};
     COLORREF face = m_color;

@@ -106,6 +106,8 @@ LRESULT CALLBACK TForm::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     }
     if (!self)
         return DefWindowProcA(hwnd, msg, wParam, lParam);
+    if (msg == QM_GETCOLOR && self->m_desc)
+        return static_cast<LRESULT>(self->m_desc->color);
     return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
 }
 

@@ -101,10 +101,8 @@ void TLabel::PaintSelf(HDC dc)
     GetClientRect(m_hwnd, &r);
     if (!m_transparent) {
         COLORREF back = m_color;
-        if (!m_hasColor) {
-            TControl* parent = FromHandle(GetParent(m_hwnd));
-            back = parent ? parent->Color() : GetSysColor(COLOR_BTNFACE);
-        }
+        if (!m_hasColor)
+            back = ParentColor(m_hwnd);
         FillSolid(dc, r, back);
     }
     const std::string caption = Caption();
