@@ -3,6 +3,7 @@
 enable_language(RC)
 if(NOT TARGET quarvel_resources)
 add_library(quarvel_resources OBJECT ${PROJECT_SOURCE_DIR}/resources/quarvel.rc)
-# The script names its icon relative to its own folder.
-target_include_directories(quarvel_resources PRIVATE ${PROJECT_SOURCE_DIR}/resources)
+# The script names its icon relative to its own folder and takes the version
+# from the generated header.
+target_include_directories(quarvel_resources PRIVATE ${PROJECT_SOURCE_DIR}/resources ${QUARVEL_GENERATED_DIR})
 endif()

@@ -2,6 +2,8 @@
 
 // Where the info window's links lead. The addresses live under example.org,
 // a domain reserved for examples, so that none of them reaches a real person.
+#include "Version.h"
+
 #include <QString>
 
 namespace InfoLinks {
@@ -11,7 +13,7 @@ inline const QString MakerMail = QStringLiteral("quarvel@example.org");
 inline const QString DonationHost = QStringLiteral("www.example.org");
 inline const QString DonationAccount = QStringLiteral("donate@example.org");
 inline const QString DonationItem = QStringLiteral("Quarvel");
-inline const QString ProductAndVersion = QStringLiteral("Quarvel 1.2");
+inline const QString ProductAndVersion = QStringLiteral(QUARVEL_PRODUCT_AND_VERSION);
 
 // The root of the maker's web site, without a path.
 inline QString HomePageAddress()

@@ -8,6 +8,7 @@
 #include "TImage.h"
 #include "TLabel.h"
 #include "TShape.h"
+#include "Version.h"
 #include "frmMain.h"
 
 #include <QFont>
@@ -111,7 +112,7 @@ void Tfrm_INFO::BuildForm()
     Shape4 = MakeEdge(this, "Shape4", 293, 1, 1, 175);
     Label2 = MakeLabel(this, "Label2", 90, 90, 178, 13,
                        QStringLiteral("\u00A9 2004-2006 \u2013 Alle Rechte vorbehalten."), false);
-    Label3 = MakeLabel(this, "Label3", 5, 3, 53, 13, QStringLiteral("Version 1.2"), true);
+    Label3 = MakeLabel(this, "Label3", 5, 3, 53, 13, QStringLiteral("Version " QUARVEL_VERSION_TEXT), true);
     img_MAIL = MakeLink(this, "img_MAIL", 272, 6, 16, 16, "info_mail.bmp", true, QStringLiteral("E-Mail"));
     Label1 = MakeLabel(this, "Label1", 5, 18, 44, 13, QStringLiteral("Freeware"), true);
     Shape5 = Make<TShape>(this, "Shape5", 45, 84, 243, 3);

@@ -13,6 +13,7 @@
 #include "TOpenDialog.h"
 #include "TPanel.h"
 #include "TShape.h"
+#include "Version.h"
 
 #include <QFont>
 #include <QIcon>
@@ -104,7 +105,7 @@ TPanel* MakePanel(QWidget* parent, const char* name, int left, int top, int widt
 void Tfrm_MAIN::BuildForm()
 {
     setObjectName(QStringLiteral("frm_MAIN"));
-    setWindowTitle(QStringLiteral("Quarvel 1.2"));
+    setWindowTitle(QStringLiteral(QUARVEL_PRODUCT_AND_VERSION));
     setWindowIcon(QIcon(QStringLiteral(":/icons/quarvel.ico")));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(499, 274);
@@ -152,7 +153,7 @@ void Tfrm_MAIN::BuildTitleBar()
     img_W_MIN_ON = MakeImage(pan_MAIN, "img_W_MIN_ON", 450, 2, 21, 21, "w_min_on.bmp", false);
     img_W_MIN_ON->setToolTip(QStringLiteral("Minimize"));
     img_W_MIN_OFF = MakeImage(pan_MAIN, "img_W_MIN_OFF", 450, 2, 21, 21, "w_min_off.bmp", false);
-    lbl_TITLE = MakeLabel(pan_MAIN, "lbl_TITLE", 30, 6, 126, 13, QStringLiteral("Quarvel 1.2"), true, true);
+    lbl_TITLE = MakeLabel(pan_MAIN, "lbl_TITLE", 30, 6, 126, 13, QStringLiteral(QUARVEL_PRODUCT_AND_VERSION), true, true);
     lbl_TITLE->setFont(BoldFont(font()));
     lbl_TITLE->setFontColor(clWhite);
     img_QRVL_ICON = MakeImage(pan_MAIN, "img_QRVL_ICON", 6, 4, 17, 17, "qrvl_icon.bmp", true);

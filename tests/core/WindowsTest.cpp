@@ -13,6 +13,7 @@
 #include "ShortenPath.h"
 #include "Stream.h"
 #include "TempFolder.h"
+#include "Version.h"
 
 #include <gtest/gtest.h>
 

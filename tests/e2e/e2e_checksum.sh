@@ -14,8 +14,7 @@ expected=$(md5sum <"$DATA/setup.exe" | cut -d' ' -f1)
 start_app
 read -r WX WY < <(window_pos)
 
-# The open button sits in the checksum panel (client area at 4,28 of the window).
-click_at $((WX + 34)) $((WY + 192))
+click_control cmd_OPEN
 wait_for 15 xdotool search --name '^Load file$' || fail "the open dialog did not appear"
 DLG=$(xdotool search --name '^Load file$' | head -n 1)
 xdotool windowfocus --sync "$DLG" 2>/dev/null || true
@@ -27,7 +26,7 @@ wait_for 15 bash -c "! xdotool search --name '^Load file$'" || fail "the dialog 
 # Copy: the clipboard holds exactly the shown checksum.
 copied=""
 for _ in $(seq 1 50); do
-  click_at $((WX + 125)) $((WY + 192))
+  click_control cmd_COPY
   copied=$(xclip -o -selection clipboard 2>/dev/null || true)
   [[ "$copied" == "$expected" ]] && break
   sleep 0.2
@@ -35,7 +34,7 @@ done
 [[ "$copied" == "$expected" ]] || fail "copied '$copied', expected '$expected'"
 
 # Save, and confirm the box.
-click_at $((WX + 86)) $((WY + 192))
+click_control cmd_SAVE
 wait_for 15 xdotool search --name '^Finished$' || fail "no success box after saving"
 BOX=$(xdotool search --name '^Finished$' | head -n 1)
 xdotool windowfocus --sync "$BOX" 2>/dev/null || true
@@ -61,7 +60,7 @@ if [[ -n "${QUARVEL_DRAGSOURCE:-}" && -x "$QUARVEL_DRAGSOURCE" ]]; then
   xdotool mouseup 1
   got=""
   for _ in $(seq 1 50); do
-    click_at $((WX + 125)) $((WY + 192))
+    click_control cmd_COPY
     got=$(xclip -o -selection clipboard 2>/dev/null || true)
     [[ "$got" == "$want" ]] && break
     sleep 0.2
@@ -70,7 +69,6 @@ if [[ -n "${QUARVEL_DRAGSOURCE:-}" && -x "$QUARVEL_DRAGSOURCE" ]]; then
   [[ "$got" == "$want" ]] || fail "after the drop the checksum is '$got', expected '$want'"
 fi
 
-# Exit button: the configuration panel's client area starts at 4,213.
-click_at $((WX + 4 + 435 + 27)) $((WY + 213 + 1 + 27))
+click_control cmd_EXIT
 expect_exit_0
 echo "e2e_checksum: 1 passed, 0 failed"

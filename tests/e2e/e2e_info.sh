@@ -9,9 +9,7 @@ install_copy
 start_app
 read -r WX WY < <(window_pos)
 
-# The big buttons sit in pan_BOTTOM (2,211), whose client area starts 2 px in.
-BOTTOM_X=$((WX + 4)); BOTTOM_Y=$((WY + 213))
-click_at $((BOTTOM_X + 380 + 27)) $((BOTTOM_Y + 1 + 27))   # cmd_ABOUT
+click_control cmd_ABOUT
 
 info_window() { xdotool search --onlyvisible --name '^ Info\.\.\.$' | head -n 1; }
 wait_for 10 bash -c "[[ -n \$(xdotool search --onlyvisible --name '^ Info\\.\\.\\.\$') ]]" \
@@ -34,10 +32,12 @@ wait_for 10 bash -c "import -window root '$shot' && [[ \$(convert '$shot' -forma
 screenshot "$shot"
 [[ $(pixel "$shot" $((IX + 150)) $((IY + 30))) == "255,255,255" ]] || fail "the free area is not white"
 [[ $(pixel "$shot" $((IX + 293)) $((IY + 90))) == "0,0,0" ]] || fail "no black frame on the right"
-[[ $(pixel "$shot" $((IX + 150)) $((IY + 85))) == "166,202,240" ]] || fail "no sky-blue bar under the title"
+read -r BX BY < <(control_centre info Shape5)
+[[ $(pixel "$shot" $((IX + BX)) $((IY + BY))) == "166,202,240" ]] || fail "no sky-blue bar under the title"
 
 # The notice under the bar is no way out; the free area is.
-click_at $((IX + 95)) $((IY + 95))
+read -r NX NY _ < <(control_rect info Label2)
+click_at $((IX + NX + 5)) $((IY + NY + 5))
 sleep 0.5
 [[ -n $(info_window) ]] || fail "a click on the notice closed the info window"
 click_at $((IX + 150)) $((IY + 30))
@@ -45,6 +45,6 @@ wait_for 10 bash -c "[[ -z \$(xdotool search --onlyvisible --name '^ Info\\.\\.\
   || fail "a click on the free area did not close the info window"
 
 # The main window takes input again: its exit button ends the program.
-click_at $((BOTTOM_X + 435 + 27)) $((BOTTOM_Y + 1 + 27))   # cmd_EXIT
+click_control cmd_EXIT
 expect_exit_0
 echo "e2e_info: passed"

@@ -39,7 +39,7 @@ export PATH="$WORK/bin:$PATH"
 
 start_app
 read -r WX WY < <(window_pos)
-click_at $((WX + 4 + 325 + 27)) $((WY + 213 + 1 + 27))   # cmd_HELP
+click_control cmd_HELP
 wait_for 10 test -s "$WORK/opened" || fail "the manual was not handed to the desktop"
 opened=$(head -n 1 "$WORK/opened")
 # A file: URL back to a path: drop the scheme, undo the %XX escapes.
@@ -47,7 +47,7 @@ opened_path=${opened#file://}
 opened_path=$(printf '%b' "${opened_path//%/\\x}")
 [[ "$opened_path" == "$APP_DIR/Handbuch_QRVL.pdf" ]] || fail "opened $opened"
 
-click_at $((WX + 4 + 435 + 27)) $((WY + 213 + 1 + 27))   # cmd_EXIT
+click_control cmd_EXIT
 expect_exit_0
 [[ -s "$APP_DIR/qrvl.ini" ]] || fail "no settings beside the installed program"
 echo "e2e_install: passed"

@@ -40,9 +40,7 @@ read -r WX WY < <(window_pos)
 xprop -id "$WIN" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE' \
   && fail "StayOnTop=0 still started a stay-on-top window"
 
-# cmd_OPEN lies at (22,156) in pan_TOP, which lies at (2,26) in the window.
-OPEN_X=$((WX + 2 + 22 + 10)); OPEN_Y=$((WY + 26 + 156 + 10))
-click_at "$OPEN_X" "$OPEN_Y"
+click_control cmd_OPEN
 wait_for 10 xdotool search --onlyvisible --name '^Datei laden$' \
   || fail "no open dialog titled \"Datei laden\" (the German title)"
 DIALOG=$(xdotool search --onlyvisible --name '^Datei laden$' | head -n 1)
@@ -68,9 +66,10 @@ read -r WX WY < <(window_pos)
 # Over the close image it turns hot; a click closes the program. (The
 # pointer still rests where the drag ended, so the first move goes elsewhere:
 # a --sync move onto the spot where it already is would wait in vain.)
+read -r CX CY < <(control_centre main img_W_CLOSE_OFF)
 xdotool mousemove --sync $((WX + 280)) $((WY + 12))
-xdotool mousemove --sync $((WX + 484)) $((WY + 12))
-xdotool mousemove --sync $((WX + 485)) $((WY + 13))
+xdotool mousemove --sync $((WX + CX)) $((WY + CY))
+xdotool mousemove --sync $((WX + CX + 1)) $((WY + CY + 1))
 sleep 0.2
 xdotool click 1
 expect_exit_0
@@ -86,8 +85,7 @@ read -r WX WY < <(window_pos)
 [[ "$WX $WY" == "262 247" ]] || fail "without settings the window starts at $WX,$WY, not centred at 262,247"
 xprop -id "$WIN" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE' \
   || fail "without settings the window does not stay on top"
-# cmd_EXIT lies at (435,1) in pan_BOTTOM, which lies at (2,211) in the window.
-click_at $((WX + 2 + 2 + 435 + 27)) $((WY + 211 + 2 + 1 + 27))
+click_control cmd_EXIT
 wait_for 10 xdotool search --onlyvisible --name '^Quarvel$' || fail "no error box when the settings cannot be written"
 BOX=$(xdotool search --onlyvisible --name '^Quarvel$' | head -n 1)
 xdotool windowfocus --sync "$BOX" 2>/dev/null || true

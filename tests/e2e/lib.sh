@@ -61,6 +61,22 @@ start_app() {
   wait_for 10 window_mapped "$WIN" || fail "the window is not shown"
 }
 
+# Where the program puts its controls, read from its own form description
+# (window coordinates): control_rect FORM NAME -> "LEFT TOP WIDTH HEIGHT",
+# control_centre FORM NAME -> "X Y". FORM is main or info.
+QUARVEL_FORM=${QUARVEL_FORM:-$(dirname "$QUARVEL_BIN")/tools/quarvel_form}
+control_rect() { "$QUARVEL_FORM" "$1" "$2" || fail "no control $2 in the $1 window"; }
+control_centre() { "$QUARVEL_FORM" "$1" "$2" centre || fail "no control $2 in the $1 window"; }
+
+# click_control NAME [FORM X0 Y0]: clicks the centre of a control of the main
+# window at WX,WY, or of FORM's window at X0,Y0.
+click_control() {
+  local at x y
+  at=$(control_centre "${2:-main}" "$1") || exit 1
+  read -r x y <<<"$at"
+  click_at $((${3:-$WX} + x)) $((${4:-$WY} + y))
+}
+
 window_mapped() { xwininfo -id "$1" | grep -q 'IsViewable'; }
 
 # Window position as "X Y" (root coordinates).

@@ -11,6 +11,7 @@
 #include "TFlatComboBox.h"
 #include "TFlatEdit.h"
 #include "TLabel.h"
+#include "Version.h"
 #include "frmMain.h"
 
 #include <QDir>
@@ -112,7 +113,7 @@ void WritePdf(const QString& html, const Pictures& pictures, const QString& outp
     document.setHtml(html);
 
     QPdfWriter writer(output);
-    writer.setTitle(QStringLiteral("Quarvel 1.2 \u2013 Handbuch"));
+    writer.setTitle(QStringLiteral(QUARVEL_PRODUCT_AND_VERSION " \u2013 Handbuch"));
     writer.setCreator(QStringLiteral("Quarvel makemanual"));
     writer.setResolution(300);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -136,7 +137,9 @@ int main(int argc, char** argv)
         Fail(QStringLiteral("cannot read %1").arg(args.at(1)));
         return 1;
     }
-    const QString html = QString::fromUtf8(source.readAll());
+    // The source names the version by a placeholder: the program's version is set in one place.
+    const QString html = QString::fromUtf8(source.readAll())
+                             .replace(QStringLiteral("@QUARVEL_VERSION@"), QStringLiteral(QUARVEL_VERSION_TEXT));
 
     Pictures pictures;
     if (!TakePictures(pictures))

@@ -2,6 +2,7 @@
 // framed by four one-pixel shapes. Rows in creation order: later ones lie on
 // top of earlier ones.
 #include "FormDesc.h"
+#include "Version.h"
 
 #include <array>
 
@@ -37,7 +38,7 @@ constexpr std::array controls{
     TControlDesc{.name = "Label2", .kind = K::Label, .parent = form, .left = 90, .top = 90, .width = 178, .height = 13,
                  .caption = "\u00A9 2004-2006 \u2013 Alle Rechte vorbehalten.", .autoSize = true},
     TControlDesc{.name = "Label3", .kind = K::Label, .parent = form, .left = 5, .top = 3, .width = 53, .height = 13,
-                 .caption = "Version 1.2", .transparent = true, .autoSize = true},
+                 .caption = "Version " QUARVEL_VERSION_TEXT, .transparent = true, .autoSize = true},
     TControlDesc{.name = "img_MAIL", .kind = K::Image, .parent = form, .left = 272, .top = 6, .width = 16, .height = 16,
                  .hint = "E-Mail", .picture = "info_mail.bmp", .transparent = true, .autoSize = true,
                  .handCursor = true},

@@ -2,6 +2,8 @@
 // panel pan_TOP and the configuration panel pan_BOTTOM. Rows in creation
 // order: among siblings of one kind a later control lies above an earlier one.
 #include "FormDesc.h"
+#include "Version.h"
+#include "Version.h"
 
 #include <array>
 
@@ -36,7 +38,7 @@ constexpr std::array controls{
     TControlDesc{.name = "img_W_MIN_OFF", .kind = K::Image, .parent = mainPanel, .left = 450, .top = 2, .width = 21, .height = 21,
                  .picture = "w_min_off.bmp"},
     TControlDesc{.name = "lbl_TITLE", .kind = K::Label, .parent = mainPanel, .left = 30, .top = 6, .width = 126, .height = 13,
-                 .caption = "Quarvel 1.2", .fontColor = clWhite, .font = &bold, .transparent = true, .autoSize = true},
+                 .caption = QUARVEL_PRODUCT_AND_VERSION, .fontColor = clWhite, .font = &bold, .transparent = true, .autoSize = true},
     TControlDesc{.name = "img_QRVL_ICON", .kind = K::Image, .parent = mainPanel, .left = 6, .top = 4, .width = 17, .height = 17,
                  .picture = "qrvl_icon.bmp", .transparent = true, .stretchProportional = true},
     // The two panels; pan_TOP, created later, lies above pan_BOTTOM.
@@ -130,7 +132,7 @@ constexpr std::array controls{
                  .caption = "Please wait...", .fontColor = clMaroon, .transparent = true, .alignment = TAlignment::Center},
 };
 
-constexpr TFormDesc mainForm{"frm_MAIN", "Quarvel 1.2", 289, 138, 499, 274, clCream, FormFonts::Regular, true, controls};
+constexpr TFormDesc mainForm{"frm_MAIN", QUARVEL_PRODUCT_AND_VERSION, 289, 138, 499, 274, clCream, FormFonts::Regular, true, controls};
 } // namespace
 
 const TFormDesc& MainFormDesc()

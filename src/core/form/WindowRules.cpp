@@ -38,9 +38,14 @@ void WriteWindowSettings(TIniFile& ini, const TWindowSettings& settings)
     ini.WriteInteger(SettingsSection, "Language", settings.language);
 }
 
+TFormPoint CentredOver(const TFormRect& owner, int width, int height)
+{
+    return {owner.left + (owner.width - width) / 2, owner.top + (owner.height - height) / 2};
+}
+
 TFormPoint CentredOver(const TFormRect& owner, int width, int height, const TFormRect& desktop)
 {
-    TFormPoint pos{owner.left + (owner.width - width) / 2, owner.top + (owner.height - height) / 2};
+    TFormPoint pos = CentredOver(owner, width, height);
     pos.x = std::clamp(pos.x, desktop.left, std::max(desktop.left, desktop.right() - width));
     pos.y = std::clamp(pos.y, desktop.top, std::max(desktop.top, desktop.bottom() - height));
     return pos;

@@ -38,8 +38,10 @@ TWindowSettings ReadWindowSettings(TIniFile& ini, const TWindowSettings& default
 // file cannot be written.
 void WriteWindowSettings(TIniFile& ini, const TWindowSettings& settings);
 
-// Where a window of the given size opens centred over its owner's box, kept on
-// the desktop: a window dragged half off the desktop must not take it along.
+// Where a window of the given size opens centred over its owner's box.
+TFormPoint CentredOver(const TFormRect& owner, int width, int height);
+// The same, kept on the desktop: an owner dragged half off the desktop must
+// not take the window along.
 TFormPoint CentredOver(const TFormRect& owner, int width, int height, const TFormRect& desktop);
 
 // Text of the error box: the message, with "." appended when it is not empty

@@ -30,7 +30,7 @@ namespace
 } // namespace
 
 TFlatButton::TFlatButton(QWidget* parent)
-    : QAbstractButton(parent)
+    : TFlatHoverButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_NoMousePropagation);
@@ -144,7 +144,7 @@ void TFlatButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const bool enabled = isEnabled();
     const bool pressed = enabled && isDown();
-    const bool hot = enabled && m_hovered;
+    const bool hot = enabled && isHovered();
 
     QRect face = rect();
     if (pressed) {
@@ -177,37 +177,4 @@ void TFlatButton::paintEvent(QPaintEvent*)
         painter.setPen(enabled ? m_fontColor : kDisabledText);
         painter.drawText(where.caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
     }
-}
-
-void TFlatButton::enterEvent(QEnterEvent* event)
-{
-    m_hovered = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void TFlatButton::leaveEvent(QEvent* event)
-{
-    m_hovered = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
-void TFlatButton::mouseMoveEvent(QMouseEvent* event)
-{
-    // While the button is held the pointer stays grabbed and no leave event
-    // comes, so follow the pointer in and out here.
-    const bool inside = rect().contains(event->position().toPoint());
-    if (inside != m_hovered) {
-        m_hovered = inside;
-        update();
-    }
-    QAbstractButton::mouseMoveEvent(event);
-}
-
-void TFlatButton::hideEvent(QHideEvent* event)
-{
-    // No leave event comes for a button hidden under the pointer.
-    m_hovered = false;
-    QAbstractButton::hideEvent(event);
 }

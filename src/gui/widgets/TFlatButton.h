@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "FormDesc.h" // the enumerations of the form description
+#include "TFlatHoverButton.h"
+
 #include <QColor>
 #include <QImage>
-
-enum class TGlyphLayout { Left, Right, Top };
 
 // A flat push button: a plain face with a thin border that turns into a
 // light 3-D frame under the pointer and a sunken one while pressed. It shows
 // one glyph (its bottom-left pixel's colour left out) and an optional caption.
-class TFlatButton final : public QAbstractButton
+class TFlatButton final : public TFlatHoverButton
 {
     Q_OBJECT
 
@@ -46,14 +46,8 @@ public:
     QColor colorShadow() const { return m_colorShadow; }
     QColor fontColor() const { return m_fontColor; }
 
-    bool isHovered() const { return m_hovered; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Placement
@@ -76,5 +70,4 @@ private:
     QColor m_colorHighLight{160, 150, 131};
     QColor m_colorShadow{160, 150, 131};
     QColor m_fontColor{0, 0, 0};
-    bool m_hovered = false;
 };

@@ -10,7 +10,7 @@ namespace
 } // namespace
 
 TFlatCheckBox::TFlatCheckBox(QWidget* parent)
-    : QAbstractButton(parent)
+    : TFlatHoverButton(parent)
 {
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -67,7 +67,7 @@ void TFlatCheckBox::paintEvent(QPaintEvent*)
     QColor face = m_color;
     if (enabled && isDown()) {
         face = m_colorDown;
-    } else if (enabled && m_hovered) {
+    } else if (enabled && isHovered()) {
         face = m_colorFocused;
     }
     painter.fillRect(box, m_colorBorder);
@@ -103,24 +103,4 @@ void TFlatCheckBox::paintTick(QPainter& painter, const QRect& box) const
         const int y = x <= 2 ? 2 + x : 6 - x;
         painter.fillRect(left + x, top + y, 1, 3, tick);
     }
-}
-
-void TFlatCheckBox::enterEvent(QEnterEvent* event)
-{
-    m_hovered = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void TFlatCheckBox::leaveEvent(QEvent* event)
-{
-    m_hovered = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
-void TFlatCheckBox::hideEvent(QHideEvent* event)
-{
-    m_hovered = false;
-    QAbstractButton::hideEvent(event);
 }

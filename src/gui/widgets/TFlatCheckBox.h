@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "TFlatHoverButton.h"
+
 #include <QColor>
 
 // A check box drawn flat: a 13 x 13 box with a thin border and a tick when
 // checked, its caption to the right.
-class TFlatCheckBox final : public QAbstractButton
+class TFlatCheckBox final : public TFlatHoverButton
 {
     Q_OBJECT
 
@@ -33,9 +34,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void paintTick(QPainter& painter, const QRect& box) const;
@@ -46,5 +44,4 @@ private:
     QColor m_colorBorder{160, 150, 131};
     QColor m_colorCheck{0, 0, 0};
     QColor m_fontColor{0, 0, 0};
-    bool m_hovered = false;
 };

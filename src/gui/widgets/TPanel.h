@@ -1,11 +1,11 @@
 #pragma once
 
+#include "FormDesc.h" // the enumerations of the form description
+
 #include <QColor>
 #include <QWidget>
 
 class QPainter;
-
-enum class TBevelCut { None, Raised, Lowered };
 
 // Draws a one-pixel 3-D frame just inside rect (top and left edges in topLeft,
 // bottom and right edges in bottomRight, the two corners they share going to

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "FormDesc.h" // the enumerations of the form description
 #include "TClickTracker.h"
 
 #include <QColor>
 #include <QWidget>
-
-enum class TShapeType { Rectangle, RoundRect };
-enum class TPenStyle { Solid, Dot, Clear };
 
 // A rectangle or rounded rectangle with a one-pixel pen and an optional fill.
 // The outline runs through the outermost pixels, so a shape one pixel high
