@@ -11,7 +11,7 @@ report_time() { echo "Windows leg took $(( $(date +%s) - started )) s"; }
 trap report_time EXIT
 
 PACKAGES=(cmake make g++-mingw-w64-i686-posix mingw-w64-i686-dev binutils-mingw-w64-i686
-          googletest wine wine32:i386)
+          googletest wine wine32:i386 locales)
 # The window tests need a display: a private X server.
 PACKAGES+=(xvfb)
 missing=()

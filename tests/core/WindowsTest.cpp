@@ -4,6 +4,7 @@
 #ifdef _WIN32
 
 #include "ChecksumFile.h"
+#include "CodePage.h"
 #include "Exception.h"
 #include "FileSizeText.h"
 #include "IniFile.h"
@@ -70,12 +71,7 @@ protected:
     std::string Write(const std::string& name, const std::string& bytes) const
     {
         const std::string path = Path(name);
-        const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr);
-        EXPECT_NE(file, INVALID_HANDLE_VALUE) << path;
-        DWORD written = 0;
-        EXPECT_TRUE(::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
-        ::CloseHandle(file);
+        EXPECT_TRUE(WriteAnsiFile(path, bytes)) << path;
         return path;
     }
 
@@ -256,14 +252,7 @@ TEST_F(WindowsFileTest, NamesInTheAnsiCodePage)
     const std::string folder = Path("Pr\xFC" "fer");
     ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
     const std::string file = folder + "\\Gr\xF6\xDF" "e.exe";
-    {
-        const HANDLE handle = ::CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                            FILE_ATTRIBUTE_NORMAL, nullptr);
-        ASSERT_NE(handle, INVALID_HANDLE_VALUE);
-        DWORD written = 0;
-        ::WriteFile(handle, "abc", 3, &written, nullptr);
-        ::CloseHandle(handle);
-    }
+    ASSERT_TRUE(WriteAnsiFile(file, "abc"));
     EXPECT_EQ(MD5File(file), MD5String("abc"));
     EXPECT_EQ(FileSizeTextOf(file, " Byte"), "3 Byte");
 
@@ -289,6 +278,7 @@ TEST_F(WindowsFileTest, NamesInTheAnsiCodePage)
 // be UTF-8 continuation bytes (0x80 to 0xBF: "\xB0" is the degree sign).
 TEST(WindowsAnsiText, EveryByteIsOneCharacter)
 {
+    const CodePage westernEuropean(1252);
     EXPECT_EQ(ChecksumFileName("C:\\Daten\\Messung 20\xB0"), "C:\\Daten\\Messung.md5");
     EXPECT_EQ(ChecksumFileName("C:\\Daten\\\xA7\xB2\xB3\xB9x"), "C:\\Daten\\\xA7.md5");
     // 29 characters: over the limit, so the folder goes.
