@@ -33,7 +33,6 @@ class Tfrm_MAIN final : public TForm
 {
 public:
     static constexpr const char* WindowClassName = "Tfrm_MAIN";
-    static constexpr const char* WindowTitle = "Quarvel 1.2";
 
     // Creates the window hidden, builds every control and registers for dropped files.
     Tfrm_MAIN();
