@@ -92,6 +92,8 @@ struct CompareCase
     const char* text;
     const char* caption;
     unsigned flags;
+
+    friend void PrintTo(const CompareCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CompareTest : public WorkflowTest, public ::testing::WithParamInterface<CompareCase>
