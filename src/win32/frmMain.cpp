@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "Exception.h"
+#include "Paths.h"
 #include "TApplication.h"
 #include "TFlatCheckBox.h"
 #include "TFlatComboBox.h"
@@ -34,14 +35,7 @@ void InitMainUnitGlobals()
     if (initCount != 0)
         return;
     initCount = -1;
-    const std::string path = ModuleFileName();
-    // The last backslash by characters: a double-byte character's second byte may be 0x5C.
-    std::size_t cut = 0;
-    for (const char* p = path.c_str(); *p; p = CharNextA(p)) {
-        if (*p == '\\' || *p == '/' || *p == ':')
-            cut = static_cast<std::size_t>(p - path.c_str()) + 1;
-    }
-    AppDir = path.substr(0, cut);
+    AppDir = ExtractFilePath(ModuleFileName());
     CurrentFile = AppDir;
     MsgTable = TMsgTable{};
 }
