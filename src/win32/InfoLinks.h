@@ -2,6 +2,8 @@
 
 // Where the info window's links lead. The addresses live under example.org,
 // a domain reserved for examples, so that none of them reaches a real person.
+#include "Version.h"
+
 #include <string>
 
 namespace InfoLinks {
@@ -11,7 +13,7 @@ inline const std::string MakerMail = "quarvel@example.org";
 inline const std::string DonationHost = "www.example.org";
 inline const std::string DonationAccount = "donate%40example.org"; // its at sign written %40
 inline const std::string DonationItem = "Quarvel";
-inline const std::string ProductAndVersion = "Quarvel 1.2";
+inline const std::string ProductAndVersion = QUARVEL_PRODUCT_AND_VERSION;
 
 // The root of the maker's web site, without a path.
 inline std::string HomePageAddress()

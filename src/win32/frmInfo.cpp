@@ -26,7 +26,7 @@ Tfrm_INFO::Tfrm_INFO(HWND owner)
     : m_owner(owner)
 {
     m_desc = &InfoFormDesc();
-    CreateFormWindow(WindowClassName, WndProc, WS_POPUP | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, owner);
+    CreateFormWindow(WindowClassName, WS_POPUP | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, owner);
     Build(*m_desc);
     Shape1 = Control<TShape>("Shape1");
     Shape2 = Control<TShape>("Shape2");
@@ -52,22 +52,6 @@ Tfrm_INFO::~Tfrm_INFO()
 {
     if (m_hwnd && IsWindow(m_hwnd))
         DestroyWindow(m_hwnd);
-}
-
-LRESULT CALLBACK Tfrm_INFO::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    Tfrm_INFO* self = nullptr;
-    if (msg == WM_NCCREATE) {
-        auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        self = static_cast<Tfrm_INFO*>(form);
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->m_hwnd = hwnd;
-    } else {
-        self = reinterpret_cast<Tfrm_INFO*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    }
-    if (!self)
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
 }
 
 LRESULT Tfrm_INFO::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -96,20 +80,12 @@ void Tfrm_INFO::OnPaint(HWND hwnd)
 // The window's own click: a left press and release on its free area.
 void Tfrm_INFO::OnLButtonDown(HWND hwnd, BOOL, int, int, UINT)
 {
-    m_leftPressed = true;
-    SetCapture(hwnd);
+    m_press.Down(hwnd);
 }
 
 void Tfrm_INFO::OnLButtonUp(HWND hwnd, int x, int y, UINT)
 {
-    if (GetCapture() == hwnd)
-        ReleaseCapture();
-    if (!m_leftPressed)
-        return;
-    m_leftPressed = false;
-    RECT r{};
-    GetClientRect(hwnd, &r);
-    if (PtInRect(&r, POINT{x, y}))
+    if (m_press.Up(hwnd, x, y))
         FormClick();
 }
 

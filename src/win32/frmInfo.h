@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TForm.h"
+#include "TPressTracker.h"
 
 class TImage;
 class TLabel;
@@ -51,8 +52,7 @@ public:
     static void SetShownHook(void (*hook)(Tfrm_INFO&));
 
 private:
-    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnPaint(HWND hwnd);
     void OnLButtonDown(HWND hwnd, BOOL doubleClick, int x, int y, UINT keyFlags);
     void OnLButtonUp(HWND hwnd, int x, int y, UINT keyFlags);
@@ -61,5 +61,5 @@ private:
 
     HWND m_owner;
     bool m_showing = false;
-    bool m_leftPressed = false;
+    TPressTracker m_press;
 };

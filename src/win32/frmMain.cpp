@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "Exception.h"
+#include "Paths.h"
 #include "TApplication.h"
 #include "TFlatCheckBox.h"
 #include "TFlatComboBox.h"
@@ -34,14 +35,7 @@ void InitMainUnitGlobals()
     if (initCount != 0)
         return;
     initCount = -1;
-    const std::string path = ModuleFileName();
-    // The last backslash by characters: a double-byte character's second byte may be 0x5C.
-    std::size_t cut = 0;
-    for (const char* p = path.c_str(); *p; p = CharNextA(p)) {
-        if (*p == '\\' || *p == '/' || *p == ':')
-            cut = static_cast<std::size_t>(p - path.c_str()) + 1;
-    }
-    AppDir = path.substr(0, cut);
+    AppDir = ExtractFilePath(ModuleFileName());
     CurrentFile = AppDir;
     MsgTable = TMsgTable{};
 }
@@ -71,22 +65,6 @@ void Tfrm_MAIN::FormCreate()
     ChangeLanguage(0);
     ReadSettings();
     ChangeLanguage(cbo_LANG->ItemIndex());
-}
-
-LRESULT CALLBACK Tfrm_MAIN::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    Tfrm_MAIN* self = nullptr;
-    if (msg == WM_NCCREATE) {
-        auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        self = static_cast<Tfrm_MAIN*>(form);
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->m_hwnd = hwnd;
-    } else {
-        self = reinterpret_cast<Tfrm_MAIN*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    }
-    if (!self)
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
 }
 
 LRESULT Tfrm_MAIN::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)

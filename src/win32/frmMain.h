@@ -33,7 +33,6 @@ class Tfrm_MAIN final : public TForm
 {
 public:
     static constexpr const char* WindowClassName = "Tfrm_MAIN";
-    static constexpr const char* WindowTitle = "Quarvel 1.2";
 
     // Creates the window hidden, builds every control and registers for dropped files.
     Tfrm_MAIN();
@@ -124,8 +123,7 @@ public:
     void WMDropFiles(HDROP drop);
 
 private:
-    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnPaint(HWND hwnd);
     void OnClose(HWND hwnd);
     void OnDestroy(HWND hwnd);

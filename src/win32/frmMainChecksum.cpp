@@ -7,6 +7,7 @@
 #include "FileDialog.h"
 #include "Md5.h"
 #include "MessageBox.h"
+#include "Paths.h"
 #include "TApplication.h"
 #include "TFlatButton.h"
 #include "TFlatComboBox.h"
@@ -17,20 +18,6 @@
 #include "TickCount.h"
 
 #include <vector>
-
-namespace {
-// The folder part of a path, with its trailing backslash; found by characters,
-// since a double-byte character's second byte may be a backslash.
-std::string ExtractFilePath(const std::string& path)
-{
-    std::size_t cut = 0;
-    for (const char* p = path.c_str(); *p; p = CharNextA(p)) {
-        if (*p == '\\' || *p == ':')
-            cut = static_cast<std::size_t>(p - path.c_str()) + 1;
-    }
-    return path.substr(0, cut);
-}
-} // namespace
 
 void Tfrm_MAIN::ShowMessage(TOutcome outcome, const std::string& detail)
 {

@@ -9,6 +9,9 @@
 // area. A panel with a single border (borderSingle) has a 2-pixel edge, and
 // its client area starts inside it; every other parent's client area is its
 // whole box. ControlRect() gives a control's box in window coordinates.
+//
+// Texts (captions, hints, items) are UTF-8, as are the language and message
+// tables; a window layer on 8-bit ANSI calls converts them to its code page.
 
 #include <cstddef>
 #include <cstdint>

@@ -23,7 +23,7 @@ TControl::~TControl()
     }
 }
 
-void TControl::Register(const char* className, WNDPROC procedure, HCURSOR cursor)
+void TControl::Register(const char* className, HCURSOR cursor)
 {
     static std::set<std::string> registered;
     if (!registered.insert(className).second)
@@ -31,22 +31,44 @@ void TControl::Register(const char* className, WNDPROC procedure, HCURSOR cursor
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof(wc);
     wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = procedure;
+    wc.lpfnWndProc = WndProc;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.hCursor = cursor ? cursor : LoadCursorA(nullptr, IDC_ARROW);
     wc.lpszClassName = className;
     RegisterClassExA(&wc);
 }
 
-TControl* TControl::Bind(HWND hwnd, UINT msg, LPARAM lParam)
+LRESULT CALLBACK TControl::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    TControl* self = nullptr;
     if (msg == WM_NCCREATE) {
-        auto* self = static_cast<TControl*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        self = static_cast<TControl*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
         self->m_hwnd = hwnd;
         SetPropA(hwnd, ObjectProperty, self);
-        return self;
+    } else {
+        self = FromHandle(hwnd);
     }
-    return FromHandle(hwnd);
+    if (!self)
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
+}
+
+void TControl::OnPaint(HWND hwnd)
+{
+    TPaintDc paint(hwnd);
+    RECT r{};
+    GetClientRect(hwnd, &r);
+    PaintBuffered(paint.dc(), r.right, r.bottom, [&](HDC dc) { PaintWindow(dc, r); });
+}
+
+BOOL TControl::OnEraseBkgnd(HWND, HDC)
+{
+    return TRUE; // WM_PAINT covers every pixel
+}
+
+void TControl::PaintWindow(HDC dc, const RECT& client)
+{
+    FillSolid(dc, client, Color());
 }
 
 TControl* TControl::FromHandle(HWND hwnd)
@@ -172,6 +194,9 @@ void TControl::PaintComposed(HDC dc)
     if (TControl* parent = FromHandle(parentHwnd)) {
         SetViewportOrgEx(dc, -mine.left, -mine.top, &old);
         parent->PaintBackground(dc);
+    } else {
+        // A form: its colour all over.
+        FillSolid(dc, RECT{0, 0, mine.right - mine.left, mine.bottom - mine.top}, ParentColor(m_hwnd));
     }
     // The surface controls below this one, bottom first.
     HWND bottom = GetWindow(m_hwnd, GW_HWNDLAST);
@@ -188,6 +213,14 @@ void TControl::PaintComposed(HDC dc)
     }
     SetViewportOrgEx(dc, 0, 0, nullptr);
     PaintSelf(dc);
+}
+
+COLORREF ParentColor(HWND child)
+{
+    HWND parent = GetParent(child);
+    if (TControl* control = TControl::FromHandle(parent))
+        return control->Color();
+    return static_cast<COLORREF>(SendMessageA(parent, QM_GETCOLOR, 0, 0));
 }
 
 void PaintBuffered(HDC dc, int width, int height, const std::function<void(HDC)>& paint)

@@ -79,19 +79,35 @@ protected:
     // Paints this control into dc as it looks on the screen: the parent's
     // background, the surface controls below it, then itself.
     void PaintComposed(HDC dc);
-    // Registers className once with procedure.
-    static void Register(const char* className, WNDPROC procedure, HCURSOR cursor = nullptr);
-    // Finds the object of a window procedure's window; binds it on WM_NCCREATE.
-    static TControl* Bind(HWND hwnd, UINT msg, LPARAM lParam);
+    // Registers className once; its windows' messages go to HandleMessage.
+    static void Register(const char* className, HCURSOR cursor = nullptr);
+    // Every message of the control's window, through the message crackers.
+    virtual LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) = 0;
+
+    // WM_PAINT of a window that paints every pixel: PaintWindow into a
+    // buffer, shown at once.
+    void OnPaint(HWND hwnd);
+    BOOL OnEraseBkgnd(HWND hwnd, HDC dc);
+    virtual void PaintWindow(HDC dc, const RECT& client);
 
     HWND m_hwnd = nullptr;
 
 private:
+    // The window procedure of every control class: finds the object (bound
+    // on WM_NCCREATE) and keeps exceptions inside.
+    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
     std::string m_name;
     bool m_windowed;
     HFONT m_font = nullptr;
     std::string m_hint;
 };
+
+// A top-level window asked for its colour (what its children see behind them).
+constexpr UINT QM_GETCOLOR = WM_APP + 1;
+
+// The colour of a control's parent: a panel's, or a form's.
+COLORREF ParentColor(HWND child);
 
 // Paints a w x h surface into a memory bitmap and copies it to dc at once.
 void PaintBuffered(HDC dc, int width, int height, const std::function<void(HDC)>& paint);

@@ -11,15 +11,7 @@ const COLORREF kDisabledText = RGB(128, 128, 128);
 TFlatButton::TFlatButton(std::string name)
     : TControl(std::move(name), true)
 {
-    Register("TFlatButton", WndProc);
-}
-
-LRESULT CALLBACK TFlatButton::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    auto* self = static_cast<TFlatButton*>(Bind(hwnd, msg, lParam));
-    if (!self)
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
+    Register("TFlatButton");
 }
 
 LRESULT TFlatButton::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -37,10 +29,7 @@ LRESULT TFlatButton::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
         m_hover.Left(hwnd);
         return 0;
     case WM_CAPTURECHANGED:
-        if (m_pressed) {
-            m_pressed = false;
-            InvalidateRect(hwnd, nullptr, FALSE);
-        }
+        m_press.Lost(hwnd);
         return 0;
     default:
         return DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -101,7 +90,7 @@ TFlatButton::TPlacement TFlatButton::Place(SIZE client, SIZE glyph, SIZE caption
     return p;
 }
 
-void TFlatButton::Paint(HDC dc, const RECT& client)
+void TFlatButton::PaintWindow(HDC dc, const RECT& client)
 {
     const bool enabled = Enabled();
     const bool pressed = enabled && Pressed();
@@ -143,45 +132,21 @@ void TFlatButton::Paint(HDC dc, const RECT& client)
     }
 }
 
-void TFlatButton::OnPaint(HWND hwnd)
-{
-    TPaintDc paint(hwnd);
-    RECT r{};
-    GetClientRect(hwnd, &r);
-    PaintBuffered(paint.dc(), r.right, r.bottom, [&](HDC dc) { Paint(dc, r); });
-}
-
-BOOL TFlatButton::OnEraseBkgnd(HWND, HDC)
-{
-    return TRUE;
-}
-
 void TFlatButton::OnMouseMoveMsg(HWND hwnd, int x, int y, UINT)
 {
-    RECT r{};
-    GetClientRect(hwnd, &r);
-    m_hover.Moved(hwnd, PtInRect(&r, POINT{x, y}) != FALSE);
+    m_hover.Moved(hwnd, TPressTracker::Inside(hwnd, x, y));
 }
 
 void TFlatButton::OnLButtonDown(HWND hwnd, BOOL, int, int, UINT)
 {
-    m_pressed = true;
-    SetCapture(hwnd);
-    InvalidateRect(hwnd, nullptr, FALSE);
+    m_press.Down(hwnd);
 }
 
 void TFlatButton::OnLButtonUp(HWND hwnd, int x, int y, UINT)
 {
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    if (GetCapture() == hwnd)
-        ReleaseCapture();
-    InvalidateRect(hwnd, nullptr, FALSE);
-    RECT r{};
-    GetClientRect(hwnd, &r);
-    const bool inside = PtInRect(&r, POINT{x, y}) != FALSE;
-    m_hover.Moved(hwnd, inside);
-    if (wasPressed && inside && Enabled() && OnClick)
+    const bool clicked = m_press.Up(hwnd, x, y);
+    m_hover.Moved(hwnd, TPressTracker::Inside(hwnd, x, y));
+    if (clicked && Enabled() && OnClick)
         OnClick();
 }
 

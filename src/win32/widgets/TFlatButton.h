@@ -2,6 +2,7 @@
 
 #include "THoverTracker.h"
 #include "TControl.h"
+#include "TPressTracker.h"
 
 class TPicture;
 
@@ -27,7 +28,7 @@ public:
     void SetColorShadow(COLORREF color) { m_colorShadow = color; Invalidate(); }
 
     bool Hovered() const { return m_hover.Hovered(); }
-    bool Pressed() const { return m_pressed && m_hover.Hovered(); }
+    bool Pressed() const { return m_press.Pressed() && m_hover.Hovered(); }
 
     // Where glyph and caption go inside a button of the given size.
     struct TPlacement
@@ -41,16 +42,13 @@ protected:
     const char* ClassName() const override { return "TFlatButton"; }
 
 private:
-    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    void OnPaint(HWND hwnd);
-    BOOL OnEraseBkgnd(HWND hwnd, HDC dc);
+    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnMouseMoveMsg(HWND hwnd, int x, int y, UINT keyFlags);
     void OnLButtonDown(HWND hwnd, BOOL doubleClick, int x, int y, UINT keyFlags);
     void OnLButtonUp(HWND hwnd, int x, int y, UINT keyFlags);
     void OnEnable(HWND hwnd, BOOL enable);
     void OnShowWindow(HWND hwnd, BOOL show, UINT status);
-    void Paint(HDC dc, const RECT& client);
+    void PaintWindow(HDC dc, const RECT& client) override;
 
     std::string m_caption;
     const TPicture* m_glyph = nullptr;
@@ -65,5 +63,5 @@ private:
     COLORREF m_colorShadow = RGB(160, 150, 131);
     COLORREF m_fontColor = RGB(0, 0, 0);
     THoverTracker m_hover;
-    bool m_pressed = false;
+    TPressTracker m_press;
 };

@@ -12,15 +12,7 @@ const COLORREF kDisabledText = RGB(128, 128, 128);
 TFlatCheckBox::TFlatCheckBox(std::string name)
     : TControl(std::move(name), true)
 {
-    Register("TFlatCheckBox", WndProc);
-}
-
-LRESULT CALLBACK TFlatCheckBox::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    auto* self = static_cast<TFlatCheckBox*>(Bind(hwnd, msg, lParam));
-    if (!self)
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
+    Register("TFlatCheckBox");
 }
 
 LRESULT TFlatCheckBox::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -70,14 +62,13 @@ void TFlatCheckBox::Toggle()
         OnClick();
 }
 
-void TFlatCheckBox::Paint(HDC dc, const RECT& all)
+void TFlatCheckBox::PaintWindow(HDC dc, const RECT& all)
 {
-    TControl* parent = FromHandle(GetParent(m_hwnd));
-    FillSolid(dc, all, parent ? parent->Color() : GetSysColor(COLOR_BTNFACE));
+    FillSolid(dc, all, ParentColor(m_hwnd));
     const bool enabled = Enabled();
     const RECT box{0, (all.bottom - BoxSize) / 2, BoxSize, (all.bottom - BoxSize) / 2 + BoxSize};
     COLORREF face = m_color;
-    if (enabled && m_pressed && m_hover.Hovered())
+    if (enabled && m_press.Pressed() && m_hover.Hovered())
         face = m_colorDown;
     else if (enabled && m_hover.Hovered())
         face = m_colorFocused;
@@ -111,46 +102,22 @@ void TFlatCheckBox::Paint(HDC dc, const RECT& all)
     }
 }
 
-void TFlatCheckBox::OnPaint(HWND hwnd)
-{
-    TPaintDc paint(hwnd);
-    RECT r{};
-    GetClientRect(hwnd, &r);
-    PaintBuffered(paint.dc(), r.right, r.bottom, [&](HDC dc) { Paint(dc, r); });
-}
-
-BOOL TFlatCheckBox::OnEraseBkgnd(HWND, HDC)
-{
-    return TRUE;
-}
-
 void TFlatCheckBox::OnMouseMoveMsg(HWND hwnd, int x, int y, UINT)
 {
-    RECT r{};
-    GetClientRect(hwnd, &r);
-    m_hover.Moved(hwnd, PtInRect(&r, POINT{x, y}) != FALSE);
+    m_hover.Moved(hwnd, TPressTracker::Inside(hwnd, x, y));
 }
 
 void TFlatCheckBox::OnLButtonDown(HWND hwnd, BOOL, int, int, UINT)
 {
     SetFocus(hwnd);
-    m_pressed = true;
-    SetCapture(hwnd);
-    InvalidateRect(hwnd, nullptr, FALSE);
+    m_press.Down(hwnd);
 }
 
 void TFlatCheckBox::OnLButtonUp(HWND hwnd, int x, int y, UINT)
 {
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    if (GetCapture() == hwnd)
-        ReleaseCapture();
-    RECT r{};
-    GetClientRect(hwnd, &r);
-    const bool inside = PtInRect(&r, POINT{x, y}) != FALSE;
-    m_hover.Moved(hwnd, inside);
-    InvalidateRect(hwnd, nullptr, FALSE);
-    if (wasPressed && inside)
+    const bool clicked = m_press.Up(hwnd, x, y);
+    m_hover.Moved(hwnd, TPressTracker::Inside(hwnd, x, y));
+    if (clicked)
         Toggle();
 }
 

@@ -2,6 +2,7 @@
 
 #include "THoverTracker.h"
 #include "TControl.h"
+#include "TPressTracker.h"
 
 // The flat check box: a framed 13 x 13 box with a black tick, the caption to
 // its right; lighter under the pointer, darker while pressed. Space toggles it.
@@ -23,10 +24,7 @@ protected:
     DWORD Style() const override { return WS_TABSTOP; }
 
 private:
-    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    void OnPaint(HWND hwnd);
-    BOOL OnEraseBkgnd(HWND hwnd, HDC dc);
+    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnMouseMoveMsg(HWND hwnd, int x, int y, UINT keyFlags);
     void OnLButtonDown(HWND hwnd, BOOL doubleClick, int x, int y, UINT keyFlags);
     void OnLButtonUp(HWND hwnd, int x, int y, UINT keyFlags);
@@ -34,10 +32,10 @@ private:
     void OnFocus(HWND hwnd, HWND other);
     UINT OnGetDlgCode(HWND hwnd, LPMSG msg);
     void Toggle();
-    void Paint(HDC dc, const RECT& all);
+    void PaintWindow(HDC dc, const RECT& client) override;
 
     bool m_checked = false;
-    bool m_pressed = false;
+    TPressTracker m_press;
     THoverTracker m_hover;
     COLORREF m_color = RGB(255, 255, 255);
     COLORREF m_colorFocused = RGB(235, 234, 225);

@@ -10,15 +10,7 @@ const COLORREF kDisabledText = RGB(128, 128, 128);
 TFlatComboBox::TFlatComboBox(std::string name)
     : TControl(std::move(name), true)
 {
-    Register("TFlatComboBox", WndProc);
-}
-
-LRESULT CALLBACK TFlatComboBox::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    auto* self = static_cast<TFlatComboBox*>(Bind(hwnd, msg, lParam));
-    if (!self)
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
+    Register("TFlatComboBox");
 }
 
 LRESULT TFlatComboBox::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -64,7 +56,7 @@ void TFlatComboBox::UpdateAccessibleName()
         SetAccessibleName(m_index >= 0 ? m_items[static_cast<std::size_t>(m_index)] : std::string());
 }
 
-void TFlatComboBox::Paint(HDC dc, const RECT& all)
+void TFlatComboBox::PaintWindow(HDC dc, const RECT& all)
 {
     FillSolid(dc, all, m_color);
     RECT frame = all;
@@ -94,19 +86,6 @@ void TFlatComboBox::Paint(HDC dc, const RECT& all)
     field.left += 1;
     const std::string& item = m_items[static_cast<std::size_t>(m_index)];
     DrawTextA(dc, item.c_str(), -1, &field, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-}
-
-void TFlatComboBox::OnPaint(HWND hwnd)
-{
-    TPaintDc paint(hwnd);
-    RECT r{};
-    GetClientRect(hwnd, &r);
-    PaintBuffered(paint.dc(), r.right, r.bottom, [&](HDC dc) { Paint(dc, r); });
-}
-
-BOOL TFlatComboBox::OnEraseBkgnd(HWND, HDC)
-{
-    return TRUE;
 }
 
 void TFlatComboBox::DropDown()

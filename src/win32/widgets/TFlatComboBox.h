@@ -29,16 +29,13 @@ protected:
     DWORD Style() const override { return WS_TABSTOP; }
 
 private:
-    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    void OnPaint(HWND hwnd);
-    BOOL OnEraseBkgnd(HWND hwnd, HDC dc);
+    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnLButtonDown(HWND hwnd, BOOL doubleClick, int x, int y, UINT keyFlags);
     void OnKeyDown(HWND hwnd, UINT vk, BOOL down, int repeat, UINT flags);
     void OnFocus(HWND hwnd, HWND other);
     UINT OnGetDlgCode(HWND hwnd, LPMSG msg);
     void DropDown();
-    void Paint(HDC dc, const RECT& all);
+    void PaintWindow(HDC dc, const RECT& client) override;
     void UpdateAccessibleName();
 
     std::vector<std::string> m_items;

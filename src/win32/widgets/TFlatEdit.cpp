@@ -13,7 +13,7 @@ constexpr int Inset = 2;
 TFlatEdit::TFlatEdit(std::string name)
     : TControl(std::move(name), true)
 {
-    Register("TFlatEdit", WndProc, LoadCursorA(nullptr, IDC_IBEAM));
+    Register("TFlatEdit", LoadCursorA(nullptr, IDC_IBEAM));
     m_brush = CreateSolidBrush(m_colorFlat);
 }
 
@@ -32,14 +32,6 @@ void TFlatEdit::Created()
     m_edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, Inset,
                              Inset + 1, r.right - 2 * Inset, r.bottom - 2 * Inset - 1, m_hwnd, nullptr,
                              GetModuleHandleA(nullptr), nullptr);
-}
-
-LRESULT CALLBACK TFlatEdit::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    auto* self = static_cast<TFlatEdit*>(Bind(hwnd, msg, lParam));
-    if (!self)
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
 }
 
 LRESULT TFlatEdit::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -62,21 +54,11 @@ LRESULT TFlatEdit::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     }
 }
 
-void TFlatEdit::OnPaint(HWND hwnd)
+void TFlatEdit::PaintWindow(HDC dc, const RECT& client)
 {
-    TPaintDc paint(hwnd);
-    RECT r{};
-    GetClientRect(hwnd, &r);
-    PaintBuffered(paint.dc(), r.right, r.bottom, [&](HDC dc) {
-        FillSolid(dc, r, m_colorFlat);
-        RECT frame = r;
-        Frame3D(dc, frame, m_colorBorder, m_colorBorder);
-    });
-}
-
-BOOL TFlatEdit::OnEraseBkgnd(HWND, HDC)
-{
-    return TRUE;
+    FillSolid(dc, client, m_colorFlat);
+    RECT frame = client;
+    Frame3D(dc, frame, m_colorBorder, m_colorBorder);
 }
 
 void TFlatEdit::OnCommand(HWND, int, HWND control, UINT code)

@@ -28,10 +28,8 @@ protected:
     void Created() override;
 
 private:
-    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    void OnPaint(HWND hwnd);
-    BOOL OnEraseBkgnd(HWND hwnd, HDC dc);
+    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void PaintWindow(HDC dc, const RECT& client) override;
     void OnCommand(HWND hwnd, int id, HWND control, UINT code);
     HBRUSH OnCtlColor(HWND hwnd, HDC dc, HWND child, int type);
     void OnSetFocus(HWND hwnd, HWND oldFocus);

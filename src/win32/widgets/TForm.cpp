@@ -12,6 +12,7 @@
 #include "TPanel.h"
 #include "TPicture.h"
 #include "TShape.h"
+#include "TApplication.h"
 
 TForm::TForm() = default;
 
@@ -93,12 +94,29 @@ TForm* TForm::FromHandle(HWND hwnd)
     return hwnd ? static_cast<TForm*>(GetPropA(hwnd, FormProperty)) : nullptr;
 }
 
-void TForm::CreateFormWindow(const char* className, WNDPROC procedure, DWORD style, DWORD exStyle, HWND owner)
+LRESULT CALLBACK TForm::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    TForm* self = nullptr;
+    if (msg == WM_NCCREATE) {
+        self = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        self->m_hwnd = hwnd;
+        SetPropA(hwnd, FormProperty, self);
+    } else {
+        self = FromHandle(hwnd);
+    }
+    if (!self)
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    if (msg == QM_GETCOLOR && self->m_desc)
+        return static_cast<LRESULT>(self->m_desc->color);
+    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
+}
+
+void TForm::CreateFormWindow(const char* className, DWORD style, DWORD exStyle, HWND owner)
 {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof(wc);
     wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = procedure;
+    wc.lpfnWndProc = WndProc;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.hIcon = LoadIconA(wc.hInstance, "MAINICON");
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
@@ -108,7 +126,6 @@ void TForm::CreateFormWindow(const char* className, WNDPROC procedure, DWORD sty
                              m_desc->top, m_desc->width, m_desc->height, owner, nullptr, wc.hInstance, this);
     if (!m_hwnd)
         throw Exception(std::string("The window ") + m_desc->name + " cannot be created");
-    SetPropA(m_hwnd, FormProperty, this);
     m_toolTips.Create(m_hwnd);
 }
 

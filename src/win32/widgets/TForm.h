@@ -42,8 +42,10 @@ public:
     void FocusNext(bool backwards);
 
 protected:
-    // Creates the top-level window of class className (registered here).
-    void CreateFormWindow(const char* className, WNDPROC procedure, DWORD style, DWORD exStyle, HWND owner);
+    // Creates the top-level window of class className (registered here);
+    // its messages go to HandleMessage.
+    void CreateFormWindow(const char* className, DWORD style, DWORD exStyle, HWND owner);
+    virtual LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) = 0;
     // Builds every control of the description, parents first, in its
     // creation order, with its texts, colours, fonts, hints and states.
     void Build(const TFormDesc& form);
@@ -85,6 +87,9 @@ protected:
     TToolTips m_toolTips;
 
 private:
+    // The window procedure of both forms: finds the form (bound on
+    // WM_NCCREATE) and keeps exceptions inside.
+    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     std::unique_ptr<TControl> MakeControl(const TControlDesc& desc);
     void Apply(TControl& control, const TControlDesc& desc);
     HFONT FontOf(const TFontDesc& font);

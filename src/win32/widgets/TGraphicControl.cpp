@@ -10,15 +10,7 @@ TGraphicControl::TGraphicControl(std::string name)
 
 void TGraphicControl::RegisterClass(const char* className)
 {
-    Register(className, WndProc);
-}
-
-LRESULT CALLBACK TGraphicControl::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    auto* self = static_cast<TGraphicControl*>(Bind(hwnd, msg, lParam));
-    if (!self)
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
+    Register(className);
 }
 
 LRESULT TGraphicControl::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -47,17 +39,9 @@ LRESULT TGraphicControl::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARA
     }
 }
 
-void TGraphicControl::OnPaint(HWND hwnd)
+void TGraphicControl::PaintWindow(HDC dc, const RECT&)
 {
-    TPaintDc paint(hwnd);
-    RECT r{};
-    GetClientRect(hwnd, &r);
-    PaintBuffered(paint.dc(), r.right, r.bottom, [this](HDC dc) { PaintComposed(dc); });
-}
-
-BOOL TGraphicControl::OnEraseBkgnd(HWND, HDC)
-{
-    return TRUE; // WM_PAINT covers every pixel
+    PaintComposed(dc);
 }
 
 UINT TGraphicControl::OnNCHitTest(HWND, int, int)
@@ -73,8 +57,7 @@ void TGraphicControl::OnMouseMoveMsg(HWND, int, int, UINT)
 
 void TGraphicControl::OnButtonDown(HWND hwnd, BOOL, int, int, UINT)
 {
-    m_leftPressed = true;
-    SetCapture(hwnd);
+    m_press.Down(hwnd);
     if (OnMouseDown)
         OnMouseDown(WM_LBUTTONDOWN);
 }
@@ -87,16 +70,7 @@ void TGraphicControl::OnOtherButtonDown(UINT msg)
 
 void TGraphicControl::OnLButtonUp(HWND hwnd, int x, int y, UINT)
 {
-    if (GetCapture() == hwnd)
-        ReleaseCapture();
-    if (!m_leftPressed)
-        return;
-    m_leftPressed = false;
-    RECT r{};
-    GetClientRect(hwnd, &r);
-    const POINT at{x, y};
-    // A click is a press and release on the control.
-    if (PtInRect(&r, at) && OnClick)
+    if (m_press.Up(hwnd, x, y) && OnClick)
         OnClick();
 }
 

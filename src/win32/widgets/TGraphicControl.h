@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TControl.h"
+#include "TPressTracker.h"
 
 // A control without a window of its own in the classic library: it paints as
 // part of its parent's surface and reports the pointer (labels, images,
@@ -14,13 +15,11 @@ public:
     void SetCursor(HCURSOR cursor) { m_cursor = cursor; }
 
 protected:
-    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     static void RegisterClass(const char* className);
+    void PaintWindow(HDC dc, const RECT& client) override;
 
 private:
-    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    void OnPaint(HWND hwnd);
-    BOOL OnEraseBkgnd(HWND hwnd, HDC dc);
+    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnMouseMoveMsg(HWND hwnd, int x, int y, UINT keyFlags);
     void OnButtonDown(HWND hwnd, BOOL doubleClick, int x, int y, UINT keyFlags);
     void OnLButtonUp(HWND hwnd, int x, int y, UINT keyFlags);
@@ -29,5 +28,5 @@ private:
     UINT OnNCHitTest(HWND hwnd, int x, int y);
 
     HCURSOR m_cursor = nullptr;
-    bool m_leftPressed = false;
+    TPressTracker m_press;
 };

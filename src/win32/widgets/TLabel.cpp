@@ -78,9 +78,8 @@ void TLabel::AdjustBounds()
 {
     if (!m_autoSize || !m_hwnd || !Font())
         return;
-    std::string measured = Caption();
-    if (measured.empty())
-        measured = " ";
+    const std::string caption = Caption();
+    const std::string measured = caption.empty() ? std::string(1, ' ') : caption;
     RECT bounds = BoundsRect();
     RECT text{0, 0, bounds.right - bounds.left, 0};
     {
@@ -102,10 +101,8 @@ void TLabel::PaintSelf(HDC dc)
     GetClientRect(m_hwnd, &r);
     if (!m_transparent) {
         COLORREF back = m_color;
-        if (!m_hasColor) {
-            TControl* parent = FromHandle(GetParent(m_hwnd));
-            back = parent ? parent->Color() : GetSysColor(COLOR_BTNFACE);
-        }
+        if (!m_hasColor)
+            back = ParentColor(m_hwnd);
         FillSolid(dc, r, back);
     }
     const std::string caption = Caption();

@@ -13,15 +13,7 @@ const COLORREF kLight = RGB(212, 208, 200);
 TPanel::TPanel(std::string name)
     : TControl(std::move(name), true)
 {
-    Register("TPanel", WndProc);
-}
-
-LRESULT CALLBACK TPanel::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    auto* self = static_cast<TPanel*>(Bind(hwnd, msg, lParam));
-    if (!self)
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
+    Register("TPanel");
 }
 
 LRESULT TPanel::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -85,19 +77,6 @@ void TPanel::PaintBackground(HDC dc)
     DrawBevel(dc, r, m_bevelInner);
     if (r.right > r.left && r.bottom > r.top)
         FillSolid(dc, r, m_color);
-}
-
-void TPanel::OnPaint(HWND hwnd)
-{
-    TPaintDc paint(hwnd);
-    RECT r{};
-    GetClientRect(hwnd, &r);
-    PaintBuffered(paint.dc(), r.right, r.bottom, [this](HDC dc) { PaintBackground(dc); });
-}
-
-BOOL TPanel::OnEraseBkgnd(HWND, HDC)
-{
-    return TRUE;
 }
 
 void TPanel::OnMouseMoveMsg(HWND, int, int, UINT)

@@ -20,6 +20,7 @@ public:
     bool BorderSingle() const { return m_borderSingle; }
 
     void PaintBackground(HDC dc) override;
+    void PaintWindow(HDC dc, const RECT& client) override { PaintBackground(dc); }
     int ClientOffset() const override { return m_borderSingle ? BorderSingleWidth : 0; }
 
 protected:
@@ -29,10 +30,7 @@ protected:
     DWORD ExStyle() const override { return WS_EX_CONTROLPARENT; }
 
 private:
-    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    void OnPaint(HWND hwnd);
-    BOOL OnEraseBkgnd(HWND hwnd, HDC dc);
+    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnMouseMoveMsg(HWND hwnd, int x, int y, UINT keyFlags);
     void DrawBevel(HDC dc, RECT& rect, TBevelCut cut) const;
 

@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -141,8 +142,59 @@ void TPicture::MakeGreyed()
     GdiFlush();
 }
 
+// Overlap of the pixel span [i, i + 1) with [from, to).
+static double Overlap(int i, double from, double to)
+{
+    const double lo = std::max(static_cast<double>(i), from);
+    const double hi = std::min(static_cast<double>(i + 1), to);
+    return hi > lo ? hi - lo : 0.0;
+}
+
+void TPicture::DrawScaledTransparent(HDC dc, int left, int top, int width, int height) const
+{
+    // Every target pixel averages the source pixels it covers, by area; the
+    // transparent colour counts as clear, so edges blend into what lies below.
+    std::uint32_t* out = nullptr;
+    TBitmapHandle scaled(MakeDib(width, height, &out));
+    const std::uint32_t key = FromColorRef(m_key);
+    const double sx = static_cast<double>(m_width) / width;
+    const double sy = static_cast<double>(m_height) / height;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            double a = 0, r = 0, g = 0, b = 0;
+            for (int v = static_cast<int>(y * sy); v < m_height && v < (y + 1) * sy; ++v) {
+                const double wy = Overlap(v, y * sy, (y + 1) * sy);
+                for (int u = static_cast<int>(x * sx); u < m_width && u < (x + 1) * sx; ++u) {
+                    const std::uint32_t p = m_pixels[static_cast<std::size_t>(v) * m_width + u] & 0xFFFFFF;
+                    if (p == key)
+                        continue;
+                    const double w = wy * Overlap(u, x * sx, (x + 1) * sx);
+                    a += w;
+                    r += w * ((p >> 16) & 0xFF);
+                    g += w * ((p >> 8) & 0xFF);
+                    b += w * (p & 0xFF);
+                }
+            }
+            const double area = sx * sy;
+            // Premultiplied: the colour sums are already weighted by coverage.
+            const auto channel = [area](double sum) { return static_cast<std::uint32_t>(sum / area + 0.5); };
+            out[static_cast<std::size_t>(y) * width + x]
+                = (channel(a * 255) << 24) | (channel(r) << 16) | (channel(g) << 8) | channel(b);
+        }
+    }
+    GdiFlush();
+    TMemoryDc source(CreateCompatibleDC(dc));
+    TSelectObject select(source.get(), scaled.get());
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    GdiAlphaBlend(dc, left, top, width, height, source.get(), 0, 0, width, height, blend);
+}
+
 void TPicture::Draw(HDC dc, int left, int top, int width, int height, bool transparent, bool greyed) const
 {
+    if (transparent && !greyed && (width != m_width || height != m_height) && width > 0 && height > 0) {
+        DrawScaledTransparent(dc, left, top, width, height);
+        return;
+    }
     TMemoryDc source(CreateCompatibleDC(dc));
     TSelectObject select(source.get(), greyed ? m_greyed.get() : m_bitmap.get());
     if (transparent) {

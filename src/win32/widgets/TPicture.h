@@ -27,6 +27,7 @@ public:
 private:
     void TakeBitmap(HBITMAP source);
     void MakeGreyed();
+    void DrawScaledTransparent(HDC dc, int left, int top, int width, int height) const;
 
     int m_width = 0;
     int m_height = 0;

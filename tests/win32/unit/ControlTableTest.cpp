@@ -44,6 +44,10 @@ TEST_F(ControlTableTest, TheWindowIsAFramelessPopupOfItsSize)
     EXPECT_EQ(outer.right - outer.left, 499);
     EXPECT_EQ(outer.bottom - outer.top, 274);
     EXPECT_TRUE(main.StayOnTop()); // on top at design
+    // The program's icon, for the taskbar and the window lists.
+    HICON icon = LoadIconA(GetModuleHandleA(nullptr), "MAINICON");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NE(reinterpret_cast<HICON>(GetClassLongPtrA(hwnd, GCLP_HICON)), nullptr);
 }
 
 TEST_F(ControlTableTest, EveryControlAtItsPlaceWithItsStateAtStart)

@@ -12,6 +12,8 @@ struct PictureCase
     int width;
     int height;
     COLORREF key; // the bottom-left pixel
+
+    friend void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PicturesTest : public ::testing::TestWithParam<PictureCase>

@@ -7,6 +7,7 @@
 #include "ShortenPath.h"
 #include "TFlatButton.h"
 #include "TFlatComboBox.h"
+#include "TFlatCheckBox.h"
 #include "TFlatEdit.h"
 #include "TImage.h"
 #include "TLabel.h"
@@ -91,6 +92,8 @@ struct CompareCase
     const char* text;
     const char* caption;
     unsigned flags;
+
+    friend void PrintTo(const CompareCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CompareTest : public WorkflowTest, public ::testing::WithParamInterface<CompareCase>
@@ -196,4 +199,42 @@ TEST_F(WorkflowTest, LanguageSwitchChangesCaptionsHintsAndDialogTexts)
     EXPECT_EQ(FileDialog::LastCall().filter, "Alle Dateien (*.*)|*.*");
     main.cbo_LANG->Choose(0);
     EXPECT_EQ(main.lbl_LANG->Caption(), "Language");
+}
+
+TEST_F(WorkflowTest, TheNoticeShowsWhileTheWaitingMessagesAreHandled)
+{
+    Tfrm_MAIN& main = Open();
+    // A message that arrives during the 20 ms pump sees the notice shown
+    // and copy and save disabled.
+    bool seen = false;
+    bool noticeShown = false;
+    bool copyEnabled = true;
+    main.img_W_BAR->OnMouseMove = [&] {
+        seen = true;
+        noticeShown = main.pan_PROCESSING->Visible();
+        copyEnabled = main.cmd_COPY->Enabled();
+    };
+    OpenAbc();
+    PostMessageA(main.img_W_BAR->Handle(), WM_MOUSEMOVE, 0, 0);
+    main.cmd_REFRESHClick();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(noticeShown);
+    EXPECT_FALSE(copyEnabled);
+    EXPECT_FALSE(main.pan_PROCESSING->Visible());
+    EXPECT_EQ(main.txt_MD5->Text(), AbcDigest);
+}
+
+TEST_F(WorkflowTest, TabGoesThroughTheFieldsTheListAndTheCheckBox)
+{
+    Tfrm_MAIN& main = Open();
+    ShowWindow(main.Handle(), SW_SHOW);
+    SetForegroundWindow(main.Handle());
+    SetFocus(main.txt_MD5->EditHandle());
+    const std::vector<HWND> order{main.txt_COMPAREMD5->EditHandle(), main.cbo_LANG->Handle(),
+                                  main.cb_STAYONTOP->Handle(), main.txt_MD5->EditHandle()};
+    for (HWND expected : order) {
+        EXPECT_TRUE(main.KeyPreview(VK_TAB));
+        EXPECT_EQ(GetFocus(), expected);
+    }
+    EXPECT_FALSE(main.KeyPreview(VK_ESCAPE));
 }
