@@ -16,11 +16,6 @@ screenshot "$shot"
 expect_form_pixels "$shot"
 
 # Over the close image it turns hot; a click then closes the window.
-read -r CX CY < <(control_centre main img_W_CLOSE_OFF)
-xdotool mousemove --sync $((WX + 300)) $((WY + 12))
-xdotool mousemove --sync $((WX + CX)) $((WY + CY))
-xdotool mousemove --sync $((WX + CX + 1)) $((WY + CY + 1))
-sleep 0.2
-xdotool click 1
+close_by_image
 expect_exit_0
 echo "e2e_window: 1 passed, 0 failed"
