@@ -88,14 +88,20 @@ OsFile::ReplaceResult OsFile::replaceAtomically(const std::string& path, std::st
             return ReplaceResult::FolderRefused;
         if (replacing)
             temp.copyAttributesFrom(path);
-        bool written = temp.writeAll(content.data(), content.size()) && temp.sync();
-        written = temp.close() && written;
-        if (written && renameOver(tempPath, path)) {
-            syncFolderOf(path);
-            return ReplaceResult::Done;
+        if (!temp.writeAll(content.data(), content.size()) || !temp.sync()) {
+            temp.removeAndClose();
+            return ReplaceResult::WriteFailed;
         }
-        remove(tempPath);
-        return written ? ReplaceResult::FolderRefused : ReplaceResult::WriteFailed;
+        if (!temp.close()) {
+            remove(tempPath);
+            return ReplaceResult::WriteFailed;
+        }
+        if (!renameOver(tempPath, path)) {
+            remove(tempPath);
+            return ReplaceResult::FolderRefused;
+        }
+        syncFolderOf(path);
+        return ReplaceResult::Done;
     } catch (...) {
         // Out of memory before anything was renamed: the old file stands.
         return ReplaceResult::WriteFailed;

@@ -48,6 +48,10 @@ public:
     // False if closing reported an error; closing again does nothing.
     bool close();
 
+    // Deletes the file while it is still held, so nothing can have opened it
+    // meanwhile, then closes it. For a file this object created (CreateNew).
+    bool removeAndClose();
+
     // Whole-file replacement. None of these throws.
     enum class ReplaceResult
     {

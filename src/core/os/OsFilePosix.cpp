@@ -187,6 +187,20 @@ bool OsFile::close()
     return ::close(fd) == 0;
 }
 
+bool OsFile::removeAndClose()
+{
+    if (m_handle == InvalidHandle)
+        return false;
+    // Only the file this descriptor holds: a name another program has put in
+    // its place meanwhile stays.
+    struct stat held;
+    struct stat named;
+    const bool same = ::fstat(Descriptor(m_handle), &held) == 0 && ::lstat(m_path.c_str(), &named) == 0
+                      && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    const bool removed = same && ::unlink(m_path.c_str()) == 0;
+    return close() && removed;
+}
+
 
 bool OsFile::sync()
 {

@@ -57,10 +57,12 @@ bool TruncateAt(HANDLE file, std::int64_t size)
 
 OsFile OsFile::open(const std::string& path, Mode mode)
 {
-    const DWORD access = mode == Mode::ReadExisting ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
-    const DWORD disposition = mode == Mode::ReadWriteCreate ? OPEN_ALWAYS
-                              : mode == Mode::CreateNew     ? CREATE_NEW
-                                                            : OPEN_EXISTING;
+    DWORD access = mode == Mode::ReadExisting ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+    DWORD disposition = mode == Mode::ReadWriteCreate ? OPEN_ALWAYS : OPEN_EXISTING;
+    if (mode == Mode::CreateNew) {
+        access |= DELETE; // removeAndClose() deletes through this handle
+        disposition = CREATE_NEW;
+    }
     // Share mode 0: no other handle may be open on the file, and none can be
     // opened while this one is.
     const HANDLE handle = ::CreateFileA(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
@@ -144,6 +146,18 @@ bool OsFile::close()
     if (m_handle == InvalidHandle)
         return true;
     return ::CloseHandle(Native(std::exchange(m_handle, InvalidHandle))) != 0;
+}
+
+bool OsFile::removeAndClose()
+{
+    if (m_handle == InvalidHandle)
+        return false;
+    // Marked for deletion through the handle: the file goes when it is closed.
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    const bool marked = ::SetFileInformationByHandle(Native(m_handle), FileDispositionInfo, &disposition,
+                                                     sizeof disposition) != 0;
+    return close() && marked;
 }
 
 
