@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The Windows leg: installs what is missing, cross-builds the window-free
-# library and its tests for 32-bit Windows with mingw-w64 and runs them under
-# Wine. Build and Wine prefix live in build-win32/.
+# The Windows leg: builds quarvel.exe, its tests, the manual and the zip with
+# scripts/build-windows.sh (installing what is missing), checks the zip, runs
+# the window-free library's tests and the Win32 window tests under Wine, then
+# the end-to-end tests of quarvel.exe under Wine. Build and Wine prefix live
+# in build-win32/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -10,21 +12,25 @@ started=$(date +%s)
 report_time() { echo "Windows leg took $(( $(date +%s) - started )) s"; }
 trap report_time EXIT
 
-source scripts/lib/packages.sh
-# wine32 comes from the i386 architecture.
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-  as_root dpkg --add-architecture i386
-fi
-install_missing cmake make g++-mingw-w64-i686-posix mingw-w64-i686-dev binutils-mingw-w64-i686 \
-                googletest wine wine32:i386
+scripts/build-windows.sh
+version=$(sed -n 's/^project(Quarvel VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
+bash tests/win32/check_package.sh "$BUILD/quarvel-$version-win32.zip"
 
-# Everything Wine keeps goes into the build folder; no display, no Mono or
-# Gecko prompts, no menu entries in the home folder.
-mkdir -p "$BUILD"
+# Everything Wine keeps goes into the build folder; no Mono or Gecko
+# prompts, no menu entries in the home folder.
 export WINEPREFIX="$BUILD/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 unset DISPLAY WAYLAND_DISPLAY
+# Wine creates windows only with a display: the Win32 window tests get a
+# private X server, the first free display number from 90 on.
+display=90
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true; report_time' EXIT
+for _ in $(seq 1 100); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
+export DISPLAY=":$display"
 if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
   echo "Creating the Wine prefix in $WINEPREFIX"
   timeout 600 wineboot -i >/dev/null 2>&1 || { echo "wineboot failed"; exit 1; }
@@ -37,9 +43,17 @@ fi
 wineserver -k 2>/dev/null || true # left over from an interrupted run
 wineserver -p
 timeout 120 wine cmd /c exit >/dev/null 2>&1 </dev/null
-trap 'wineserver -k 2>/dev/null || true; report_time' EXIT
+trap 'wineserver -k 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true; report_time' EXIT
 
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-mingw32.cmake" \
-      -DQUARVEL_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release
-cmake --build "$BUILD" -j "$(nproc)"
 ctest --test-dir "$BUILD" --output-on-failure --timeout 300 -j "$(nproc)"
+
+# End to end: each test starts its own X server, window manager and
+# wineserver, on the same prefix, so this run's server goes first.
+wineserver -k 2>/dev/null || true
+kill "$xvfb_pid" 2>/dev/null || true
+trap report_time EXIT
+failed=0
+for test in tests/win32/e2e/e2e_*.sh; do
+  QUARVEL_FORM="$ROOT/build/tools/quarvel_form" timeout 300 bash "$test" "$BUILD/quarvel.exe" || failed=1
+done
+[[ $failed -eq 0 ]] || { echo "end-to-end tests under Wine failed"; exit 1; }

@@ -1,9 +1,8 @@
 #include "ChecksumFile.h"
 
+#include "Characters.h"
 #include "Exception.h"
 #include "OsFile.h"
-#include "PathDelim.h"
-#include "ShortenPath.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,42 +20,11 @@ constexpr std::size_t CutChars = 4;
 std::size_t NameStart(const std::string& path)
 {
 #ifdef _WIN32
-    const auto p = path.find_last_of("\\:");
+    const auto p = LastDelimiter("\\:", path);
 #else
-    const auto p = path.rfind(PathDelim);
+    const auto p = LastDelimiter("/", path);
 #endif
     return p == std::string::npos ? 0 : p + 1;
-}
-
-// Windows strings are in the ANSI code page: every byte is a character there.
-bool IsContinuationByte(char c)
-{
-#ifdef _WIN32
-    (void)c;
-    return false;
-#else
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-#endif
-}
-
-std::size_t CharCount(const std::string& text)
-{
-#ifdef _WIN32
-    return text.size();
-#else
-    return Utf8Length(text);
-#endif
-}
-
-// Drops the last `count` characters (not bytes) of text.
-void CutTrailingChars(std::string& text, std::size_t count)
-{
-    for (; count > 0 && !text.empty(); --count) {
-        while (!text.empty() && IsContinuationByte(text.back()))
-            text.pop_back();
-        if (!text.empty())
-            text.pop_back();
-    }
 }
 
 bool IsRegularFile(const std::string& fileName)

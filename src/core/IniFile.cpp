@@ -1,29 +1,20 @@
 #include "IniFile.h"
 
 #include "Exception.h"
+#include "OsFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <optional>
-#include <random>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
 #ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <sys/stat.h>
 #include "WinApi.h"
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace
@@ -356,226 +347,6 @@ FileState ReadWholeFile(const fs::path& path, std::string& content)
     return FileState::Present;
 }
 
-// A native file descriptor, closed on destruction.
-class FileHandle final
-{
-public:
-    FileHandle() = default;
-    explicit FileHandle(int fd)
-        : m_fd(fd)
-    {
-    }
-    FileHandle(FileHandle&& other) noexcept
-        : m_fd(std::exchange(other.m_fd, -1))
-    {
-    }
-    FileHandle& operator=(FileHandle&& other) noexcept
-    {
-        if (this != &other) {
-            Close();
-            m_fd = std::exchange(other.m_fd, -1);
-        }
-        return *this;
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle() { Close(); }
-
-    static FileHandle CreateNew(const fs::path& path, int mode)
-    {
-#ifdef _WIN32
-        (void)mode;
-        return FileHandle(_wopen(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
-                                 _S_IREAD | _S_IWRITE));
-#else
-        return FileHandle(::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC,
-                                 static_cast<mode_t>(mode)));
-#endif
-    }
-
-    static FileHandle OpenForWriting(const fs::path& path)
-    {
-#ifdef _WIN32
-        return FileHandle(_wopen(path.c_str(), _O_WRONLY | _O_BINARY));
-#else
-        return FileHandle(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
-#endif
-    }
-
-    bool IsOpen() const { return m_fd >= 0; }
-    int Descriptor() const { return m_fd; }
-
-    bool WriteAll(std::string_view data)
-    {
-        while (!data.empty()) {
-            // Small pieces keep the count within every platform's write().
-            const std::size_t piece = std::min<std::size_t>(data.size(), 1u << 20);
-#ifdef _WIN32
-            const int written = _write(m_fd, data.data(), static_cast<unsigned int>(piece));
-#else
-            const ssize_t written = ::write(m_fd, data.data(), piece);
-#endif
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return false;
-            data.remove_prefix(static_cast<std::size_t>(written));
-        }
-        return true;
-    }
-
-    bool Truncate(std::size_t length)
-    {
-#ifdef _WIN32
-        return _chsize(m_fd, static_cast<long>(length)) == 0;
-#else
-        return ::ftruncate(m_fd, static_cast<off_t>(length)) == 0;
-#endif
-    }
-
-    bool Sync()
-    {
-#ifdef _WIN32
-        return _commit(m_fd) == 0;
-#else
-        return ::fsync(m_fd) == 0;
-#endif
-    }
-
-    bool Close()
-    {
-        if (m_fd < 0)
-            return true;
-#ifdef _WIN32
-        const bool ok = _close(m_fd) == 0;
-#else
-        const bool ok = ::close(m_fd) == 0;
-#endif
-        m_fd = -1;
-        return ok;
-    }
-
-private:
-    int m_fd = -1;
-};
-
-std::string RandomSuffix()
-{
-    static std::mt19937 generator = [] {
-        std::random_device device;
-        std::seed_seq seed{device(), static_cast<unsigned>(
-            std::chrono::steady_clock::now().time_since_epoch().count())};
-        return std::mt19937(seed);
-    }();
-    static constexpr char kHex[] = "0123456789abcdef";
-    auto bits = static_cast<std::uint32_t>(generator());
-    std::string suffix(8, '0');
-    for (char& c : suffix) {
-        c = kHex[bits & 0xF];
-        bits >>= 4;
-    }
-    return suffix;
-}
-
-// Creates a new, hidden file with a unique name in the target's folder.
-FileHandle CreateTemporaryBeside(const fs::path& target, int mode, fs::path& tempPath)
-{
-    for (int attempt = 0; attempt < 32; ++attempt) {
-        fs::path name(".");
-        name += target.filename();
-        name += ".tmp-" + RandomSuffix();
-        tempPath = target.parent_path() / name;
-        FileHandle file = FileHandle::CreateNew(tempPath, mode);
-        if (file.IsOpen() || errno != EEXIST)
-            return file;
-    }
-    return {};
-}
-
-#ifndef _WIN32
-// Owner, group and mode of the replaced file carry over where we may set them.
-void CopyAttributes(const fs::path& from, const FileHandle& to)
-{
-    struct stat old{};
-    if (::stat(from.c_str(), &old) != 0)
-        return;
-    if (::fchown(to.Descriptor(), old.st_uid, old.st_gid) != 0) {
-        // Not permitted for another owner: the file becomes ours.
-    }
-    ::fchmod(to.Descriptor(), old.st_mode & 07777);
-}
-
-// Makes the rename itself durable.
-void SyncFolder(const fs::path& folder)
-{
-    const fs::path dir = folder.empty() ? fs::path(".") : folder;
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-#endif
-
-// The new content goes to a temporary file beside the old one and replaces it
-// in one rename, so the file is always either the old or the new whole.
-// Returns false without trying anything else when writing the temporary file
-// itself failed (a full disk would fail an in-place write, too).
-enum class ReplaceResult { Done, Failed, FolderRefused };
-
-ReplaceResult ReplaceAtomically(const fs::path& target, std::string_view content, bool exists)
-{
-    fs::path tempPath;
-    FileHandle temp = CreateTemporaryBeside(target, exists ? 0600 : 0666, tempPath);
-    if (!temp.IsOpen())
-        return ReplaceResult::FolderRefused;
-
-#ifndef _WIN32
-    if (exists)
-        CopyAttributes(target, temp);
-#endif
-    bool written = temp.WriteAll(content) && temp.Sync();
-    written = temp.Close() && written;
-    std::error_code ec;
-    if (written) {
-        fs::rename(tempPath, target, ec);
-        if (!ec) {
-#ifndef _WIN32
-            SyncFolder(target.parent_path());
-#endif
-            return ReplaceResult::Done;
-        }
-    }
-    fs::remove(tempPath, ec);
-    return written ? ReplaceResult::FolderRefused : ReplaceResult::Failed;
-}
-
-// Last resort when the folder takes no new file but the file itself can be
-// written.
-bool WriteInPlace(const fs::path& target, std::string_view content)
-{
-    FileHandle file = FileHandle::OpenForWriting(target);
-    if (!file.IsOpen())
-        return false;
-    bool ok = file.WriteAll(content) && file.Truncate(content.size()) && file.Sync();
-    return file.Close() && ok;
-}
-
-bool IsWritable(const fs::path& path)
-{
-    return FileHandle::OpenForWriting(path).IsOpen();
-}
-
-// Writing goes to the file a symbolic link points to, so the link stays.
-fs::path ResolveTarget(const fs::path& path)
-{
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(path, ec)))
-        return path;
-    const fs::path resolved = fs::weakly_canonical(path, ec);
-    return ec ? path : resolved;
-}
-
 } // namespace
 
 TIniFile::TIniFile(std::string fileName)
@@ -623,21 +394,22 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value)
 {
-    const fs::path target = ResolveTarget(ToPath(m_fileName));
+    const std::string target = OsFile::linkTarget(m_fileName);
     std::string content;
-    const FileState state = ReadWholeFile(target, content);
+    const FileState state = ReadWholeFile(ToPath(target), content);
     // A file we cannot read whole would lose its other lines; one we may not
     // write stays as its owner made it.
     const bool exists = state == FileState::Present;
-    if (state == FileState::Unusable || (exists && !IsWritable(target)))
+    if (state == FileState::Unusable || (exists && !OsFile::isWritable(target)))
         throw EIniFileException("In " + m_fileName + " kann nicht geschrieben werden");
 
     SetValue(content, section, key, value);
 
-    const ReplaceResult result = ReplaceAtomically(target, content, exists);
-    if (result == ReplaceResult::Done)
+    // A folder that takes no new file leaves writing through the old one.
+    const OsFile::ReplaceResult result = OsFile::replaceAtomically(target, content);
+    if (result == OsFile::ReplaceResult::Done)
         return;
-    if (result == ReplaceResult::FolderRefused && exists && WriteInPlace(target, content))
+    if (result == OsFile::ReplaceResult::FolderRefused && exists && OsFile::rewriteInPlace(target, content))
         return;
     throw EIniFileException("In " + m_fileName + " kann nicht geschrieben werden");
 }

@@ -1,15 +1,22 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 
-// A millisecond tick that wraps as an unsigned 32-bit value.
+// GetTickCount: milliseconds since an arbitrary start, wrapping as an
+// unsigned 32-bit value. Windows has its own; elsewhere the steady clock
+// stands in under the same name, so callers read the same either way.
+#ifdef _WIN32
+#include "WinApi.h"
+#else
+#include <chrono>
+
 inline std::uint32_t GetTickCount()
 {
     using namespace std::chrono;
     const auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     return static_cast<std::uint32_t>(ms);
 }
+#endif
 
 // Milliseconds from start to now, correct across a wrap of the tick.
 inline std::int32_t TicksSince(std::uint32_t start, std::uint32_t now)

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -27,6 +28,13 @@ protected:
     std::string write(const std::string& name, const std::string& content) const
     {
         return m_folder.write(name, content);
+    }
+    std::set<std::string> entries() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_folder.path()))
+            names.insert(entry.path().filename().string());
+        return names;
     }
     static std::string contents(const std::string& file)
     {
@@ -106,6 +114,8 @@ TEST_F(OsFileTest, OpenErrorsNameTheFile)
         {path("folder"), OsFile::Mode::ReadWriteExisting},
         {path("folder"), OsFile::Mode::ReadWriteCreate},
         {present + "/below-a-file", OsFile::Mode::ReadWriteCreate},
+        {present, OsFile::Mode::CreateNew},
+        {path("folder"), OsFile::Mode::CreateNew},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.file + " mode " + std::to_string(static_cast<int>(row.mode)));
@@ -117,6 +127,7 @@ TEST_F(OsFileTest, OpenErrorsNameTheFile)
         }
     }
     EXPECT_FALSE(fs::exists(path("missing")));
+    EXPECT_EQ(contents(present), "x");
 }
 
 TEST_F(OsFileTest, MovedAndClosedHandles)
@@ -134,6 +145,68 @@ TEST_F(OsFileTest, MovedAndClosedHandles)
     EXPECT_THROW(second.size(), EReadError);
     OsFile third = OsFile::open(file, OsFile::Mode::ReadExisting);
     EXPECT_EQ(third.size(), 3);
+}
+
+// The replacement is whole or nothing, and no new file is left beside it.
+TEST_F(OsFileTest, ReplaceAtomicallyWritesTheWholeContent)
+{
+    const struct
+    {
+        const char* what;
+        const char* before; // nullptr: no file yet
+        std::string after;
+    } cases[] = {
+        {"new file", nullptr, "[Settings]\r\nTop=1\r\n"},
+        {"longer content", "short", "much longer content than before"},
+        {"shorter content", "a long old content with many bytes", "tiny"},
+        {"empty content", "old", ""},
+        {"binary content", "old", std::string("\0\xff\r\n\x80", 5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = path("settings.ini");
+        fs::remove(file);
+        if (c.before)
+            write("settings.ini", c.before);
+        EXPECT_EQ(OsFile::replaceAtomically(file, c.after), OsFile::ReplaceResult::Done);
+        EXPECT_EQ(contents(file), c.after);
+        EXPECT_EQ(entries(), std::set<std::string>{"settings.ini"});
+    }
+}
+
+TEST_F(OsFileTest, ReplaceRefusedByTheFolderChangesNothing)
+{
+    const std::string present = write("present", "x");
+    const std::string folder = path("folder");
+    fs::create_directory(folder);
+    // Below a regular file no new file can be made; a folder cannot be
+    // replaced by a file.
+    EXPECT_EQ(OsFile::replaceAtomically(present + "/below.ini", "new"), OsFile::ReplaceResult::FolderRefused);
+    EXPECT_EQ(OsFile::replaceAtomically(path("missing") + "/x.ini", "new"), OsFile::ReplaceResult::FolderRefused);
+    EXPECT_EQ(OsFile::replaceAtomically(folder, "new"), OsFile::ReplaceResult::FolderRefused);
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(contents(present), "x");
+    EXPECT_EQ(entries(), (std::set<std::string>{"present", "folder"}));
+}
+
+TEST_F(OsFileTest, RewriteInPlaceKeepsTheFileAndCutsIt)
+{
+    const std::string file = write("settings.ini", "Top=123456\nLeft=2\n");
+    EXPECT_TRUE(OsFile::rewriteInPlace(file, "Top=1\n"));
+    EXPECT_EQ(contents(file), "Top=1\n");
+    EXPECT_FALSE(OsFile::rewriteInPlace(path("missing"), "x"));
+    EXPECT_FALSE(fs::exists(path("missing")));
+}
+
+TEST_F(OsFileTest, WritableMeansAnExistingFileWeMayWrite)
+{
+    const std::string file = write("settings.ini", "x");
+    fs::create_directory(path("folder"));
+    EXPECT_TRUE(OsFile::isWritable(file));
+    EXPECT_FALSE(OsFile::isWritable(path("missing")));
+    EXPECT_FALSE(OsFile::isWritable(path("folder")));
+    EXPECT_FALSE(fs::exists(path("missing")));
+    EXPECT_EQ(contents(file), "x");
 }
 
 #ifndef _WIN32

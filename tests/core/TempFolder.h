@@ -96,4 +96,18 @@ inline std::string ReadAnsiFile(const std::string& path)
     ::CloseHandle(file);
     return bytes;
 }
+
+// Writes a file named in the ANSI code page, replacing any of that name;
+// false when it cannot be written whole.
+inline bool WriteAnsiFile(const std::string& path, const std::string& bytes)
+{
+    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const bool ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)
+                    && written == bytes.size();
+    return ::CloseHandle(file) && ok;
+}
 #endif

@@ -4,6 +4,7 @@
 #ifdef _WIN32
 
 #include "ChecksumFile.h"
+#include "CodePage.h"
 #include "Exception.h"
 #include "FileSizeText.h"
 #include "IniFile.h"
@@ -70,12 +71,7 @@ protected:
     std::string Write(const std::string& name, const std::string& bytes) const
     {
         const std::string path = Path(name);
-        const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr);
-        EXPECT_NE(file, INVALID_HANDLE_VALUE) << path;
-        DWORD written = 0;
-        EXPECT_TRUE(::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
-        ::CloseHandle(file);
+        EXPECT_TRUE(WriteAnsiFile(path, bytes)) << path;
         return path;
     }
 
@@ -180,8 +176,41 @@ TEST_F(WindowsFileTest, HiddenChecksumFileIsReplacedAndStaysHidden)
     EXPECT_TRUE(WriteToTextFile(hidden, SumLine, false));
     EXPECT_EQ(ReadAnsiFile(hidden), SumLine + "\r\n");
     EXPECT_TRUE(::GetFileAttributesA(hidden.c_str()) & FILE_ATTRIBUTE_HIDDEN);
-
 }
+
+// The settings file is replaced by a new one: its attributes go over to it.
+TEST_F(WindowsFileTest, HiddenSettingsFileStaysHidden)
+{
+    const std::string ini = Write("qrvl.ini", "[Settings]\r\nTop=1\r\n");
+    ASSERT_TRUE(::SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    if (!(::GetFileAttributesA(ini.c_str()) & FILE_ATTRIBUTE_HIDDEN))
+        GTEST_SKIP() << "this file system keeps no hidden attribute";
+    TIniFile(ini).WriteInteger("Settings", "Top", 2);
+    EXPECT_EQ(ReadAnsiFile(ini), "[Settings]\r\nTop=2\r\n");
+    EXPECT_TRUE(::GetFileAttributesA(ini.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+}
+
+// A settings file another program holds can be neither renamed over nor
+// written in place: the write is refused whole and leaves no new file.
+TEST_F(WindowsFileTest, SettingsFileHeldElsewhereIsRefusedWhole)
+{
+    const std::string before = "[Settings]\r\nTop=1\r\n";
+    const std::string ini = Write("qrvl.ini", before);
+    {
+        const ForeignHandle holder(ini, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+        ASSERT_TRUE(holder.IsOpen());
+        EXPECT_THROW(TIniFile(ini).WriteInteger("Settings", "Top", 2), EIniFileException);
+    }
+    EXPECT_EQ(ReadAnsiFile(ini), before);
+    WIN32_FIND_DATAA found;
+    const HANDLE search = ::FindFirstFileA(Path("*.tmp-*").c_str(), &found);
+    EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "left behind: " << found.cFileName;
+    if (search != INVALID_HANDLE_VALUE)
+        ::FindClose(search);
+    TIniFile(ini).WriteInteger("Settings", "Top", 2);
+    EXPECT_EQ(ReadAnsiFile(ini), "[Settings]\r\nTop=2\r\n");
+}
+
 
 // A 32-bit process still sees sizes and positions beyond 4 GiB.
 TEST_F(WindowsFileTest, SizesBeyond32Bits)
@@ -225,14 +254,7 @@ TEST_F(WindowsFileTest, NamesInTheAnsiCodePage)
     const std::string folder = Path("Pr\xFC" "fer");
     ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
     const std::string file = folder + "\\Gr\xF6\xDF" "e.exe";
-    {
-        const HANDLE handle = ::CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                            FILE_ATTRIBUTE_NORMAL, nullptr);
-        ASSERT_NE(handle, INVALID_HANDLE_VALUE);
-        DWORD written = 0;
-        ::WriteFile(handle, "abc", 3, &written, nullptr);
-        ::CloseHandle(handle);
-    }
+    ASSERT_TRUE(WriteAnsiFile(file, "abc"));
     EXPECT_EQ(MD5File(file), MD5String("abc"));
     EXPECT_EQ(FileSizeTextOf(file, " Byte"), "3 Byte");
 
@@ -258,6 +280,7 @@ TEST_F(WindowsFileTest, NamesInTheAnsiCodePage)
 // be UTF-8 continuation bytes (0x80 to 0xBF: "\xB0" is the degree sign).
 TEST(WindowsAnsiText, EveryByteIsOneCharacter)
 {
+    const CodePage westernEuropean(1252);
     EXPECT_EQ(ChecksumFileName("C:\\Daten\\Messung 20\xB0"), "C:\\Daten\\Messung.md5");
     EXPECT_EQ(ChecksumFileName("C:\\Daten\\\xA7\xB2\xB3\xB9x"), "C:\\Daten\\\xA7.md5");
     // 29 characters: over the limit, so the folder goes.

@@ -50,19 +50,7 @@ xdotool key Escape
 wait_for 10 bash -c "[[ -z \$(xdotool search --onlyvisible --name '^Datei laden\$') ]]" \
   || fail "Escape did not close the open dialog"
 
-# Drag the bar at a free spot by (+120,+60), in steps, with the left button held.
-# Each step waits until the window has followed: the next motion is then
-# measured against where the window really is.
-window_at() { [[ "$(window_pos)" == "$1 $2" ]]; }
-xdotool mousemove --sync $((WX + 300)) $((WY + 12))
-xdotool mousedown 1
-for step in 1 2 3 4; do
-  xdotool mousemove_relative --sync 30 15
-  wait_for 5 window_at $((WX + 30 * step)) $((WY + 15 * step)) \
-    || { xdotool mouseup 1; fail "at drag step $step the window is at $(window_pos | tr ' ' ',')"; }
-done
-xdotool mouseup 1
-window_at 170 160 || fail "after the drag the window is at $(window_pos | tr ' ' ','), not at 170,160"
+drag_bar
 read -r WX WY < <(window_pos)
 
 # Over the close image it turns hot; a click closes the program. (The

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Win32.h"
+
+#include <string>
+
+// The application object: title, main window, message loop, the pump of
+// ProcessMessages, minimising, and the error box for exceptions that leave a handler.
+class TApplication final
+{
+public:
+    TApplication(HINSTANCE instance);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    HINSTANCE Instance() const { return m_instance; }
+    const std::string& Title() const { return m_title; }
+    void SetTitle(const std::string& title);
+
+    // The window whose closing ends Run().
+    void SetMainWindow(HWND hwnd) { m_mainWindow = hwnd; }
+    HWND MainWindow() const { return m_mainWindow; }
+
+    // Shows the main window and runs the message loop until it ends; returns 0.
+    int Run();
+    // Handles every waiting message, then returns.
+    void ProcessMessages();
+    // Hands one message to the keyboard handling of its form, then to its window.
+    static void Dispatch(MSG& msg);
+    void Minimize();
+
+    // The error box: the message with "." added where the rule says so, captioned with the title.
+    void ShowException(const std::string& message);
+    // Shows the exception in flight (inside a catch block).
+    void HandleCurrentException();
+
+private:
+    HINSTANCE m_instance;
+    std::string m_title;
+    HWND m_mainWindow = nullptr;
+};
+
+extern TApplication* Application;
+
+// Runs body; an exception that would leave a window procedure goes to the error box instead.
+template <typename F>
+LRESULT GuardedCall(F&& body)
+{
+    try {
+        return body();
+    } catch (...) {
+        if (Application)
+            Application->HandleCurrentException();
+        return 0;
+    }
+}

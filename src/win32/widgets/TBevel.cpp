@@ -1,0 +1,15 @@
+#include "TBevel.h"
+
+TBevel::TBevel(std::string name)
+    : TGraphicControl(std::move(name))
+{
+    RegisterClass("TBevel");
+}
+
+void TBevel::PaintSelf(HDC dc)
+{
+    RECT r{};
+    GetClientRect(m_hwnd, &r);
+    FillSolid(dc, 0, 0, 1, r.bottom, RGB(128, 128, 128));
+    FillSolid(dc, 1, 0, 1, r.bottom, RGB(255, 255, 255));
+}

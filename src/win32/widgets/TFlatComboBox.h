@@ -1,0 +1,47 @@
+#pragma once
+
+#include "TControl.h"
+
+#include <vector>
+
+// The flat drop-down list: the chosen item on the field's colour, a black
+// arrow on its button; a click or Alt+Down opens the list below the field,
+// the arrow keys step through it. OnClick follows every choice.
+class TFlatComboBox final : public TControl
+{
+public:
+    static constexpr int ButtonWidth = 16;
+
+    explicit TFlatComboBox(std::string name);
+
+    void SetItems(std::vector<std::string> items);
+    const std::vector<std::string>& Items() const { return m_items; }
+    int ItemIndex() const { return m_index; }
+    // An index outside the list shows no item.
+    void SetItemIndex(int index);
+    void SetColor(COLORREF color) { m_color = color; Invalidate(); }
+    void SetFontColor(COLORREF color) { m_fontColor = color; Invalidate(); }
+    // As a user's choice: sets the index and calls OnClick.
+    void Choose(int index);
+
+protected:
+    const char* ClassName() const override { return "TFlatComboBox"; }
+    DWORD Style() const override { return WS_TABSTOP; }
+
+private:
+    LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnLButtonDown(HWND hwnd, BOOL doubleClick, int x, int y, UINT keyFlags);
+    void OnKeyDown(HWND hwnd, UINT vk, BOOL down, int repeat, UINT flags);
+    void OnFocus(HWND hwnd, HWND other);
+    UINT OnGetDlgCode(HWND hwnd, LPMSG msg);
+    void DropDown();
+    void PaintWindow(HDC dc, const RECT& client) override;
+    void UpdateAccessibleName();
+
+    std::vector<std::string> m_items;
+    int m_index = -1;
+    COLORREF m_color = RGB(255, 255, 255);
+    COLORREF m_fontColor = RGB(0, 0, 0);
+    COLORREF m_colorBorder = RGB(160, 150, 131);
+    COLORREF m_colorArrowBackground = RGB(217, 214, 197);
+};
