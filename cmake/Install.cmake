@@ -82,3 +82,5 @@ file(CREATE_LINK "${_target}" "${_link}" SYMBOLIC)
 list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${_link}")
 ]==])
 install(SCRIPT ${_quarvel_entry_script})
+
+include(${CMAKE_CURRENT_LIST_DIR}/DebianPackage.cmake)

@@ -10,6 +10,7 @@ PACKAGES=(
   xvfb xdotool x11-utils xclip imagemagick
   fonts-liberation2 fonts-dejavu-core
   xdg-utils poppler-utils
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()

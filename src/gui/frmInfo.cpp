@@ -173,19 +173,19 @@ void Tfrm_INFO::lbl_TITELClick()
 
 void Tfrm_INFO::img_HPClick()
 {
-    Shell::Open(InfoLinks::HomePageAddress());
+    Shell::Open(QString::fromStdString(InfoLinks::HomePageAddress()));
 }
 
 void Tfrm_INFO::img_DONATEClick()
 {
-    Shell::Open(InfoLinks::DonationAddress());
+    Shell::Open(QString::fromStdString(InfoLinks::DonationAddress()));
 }
 
 void Tfrm_INFO::img_MAILClick()
 {
     bool opened = false;
     try {
-        opened = Shell::Open(InfoLinks::MailAddress());
+        opened = Shell::Open(QString::fromStdString(InfoLinks::MailAddress()));
     } catch (...) {
         opened = false;
     }

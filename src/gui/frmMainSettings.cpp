@@ -1,8 +1,10 @@
-// Window position, stay-on-top mode and language, kept in qrvl.ini beside the program.
+// Window position, stay-on-top mode and language, kept in qrvl.ini beside the
+// program, or in the user's own folder when the program's folder is not ours to write.
 #include "frmMain.h"
 
 #include "Exception.h"
 #include "IniFile.h"
+#include "SettingsLocation.h"
 #include "TApplication.h"
 #include "TFlatCheckBox.h"
 #include "TFlatComboBox.h"
@@ -16,9 +18,9 @@ const char* const section = "Settings";
 
 // The window-free code takes paths in the system's 8-bit encoding: the file
 // system's bytes on POSIX systems, the ANSI code page on Windows.
-std::string SettingsPath()
+SettingsLocation FindSettings()
 {
-    return QFile::encodeName(AppDir + QStringLiteral("qrvl.ini")).toStdString();
+    return SettingsLocation(QFile::encodeName(AppDir).toStdString(), ProcessEnvironment);
 }
 
 // Without any display (none attached yet) the defaults are worked out against an empty one.
@@ -31,7 +33,7 @@ QSize PrimaryScreenSize()
 
 void Tfrm_MAIN::ReadSettings()
 {
-    TIniFile ini(SettingsPath());
+    TIniFile ini(FindSettings().ReadPath());
     ini.UpdateFile();
     const QSize screen = PrimaryScreenSize();
     // The signed difference halved towards zero centres the window.
@@ -46,7 +48,7 @@ void Tfrm_MAIN::ReadSettings()
 
 void Tfrm_MAIN::WriteSettings()
 {
-    TIniFile ini(SettingsPath());
+    TIniFile ini(FindSettings().WritePath());
     ini.UpdateFile();
     ini.WriteInteger(section, "Top", y());
     ini.WriteInteger(section, "Left", x());

@@ -8,13 +8,22 @@
 
 #include <filesystem>
 #include <set>
+#include <ostream>
 #include <string>
 
 namespace {
 
+// Cases show their name in test listings, not their bytes.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 struct NamedForm
 {
-    const char* label;
+    const char* name;
     const TFormDesc& (*form)();
 };
 
@@ -126,7 +135,7 @@ TEST_P(FormTableTest, EveryPictureIsBuiltIn)
 
 INSTANTIATE_TEST_SUITE_P(Forms, FormTableTest,
                          ::testing::Values(NamedForm{"Main", &MainFormDesc}, NamedForm{"Info", &InfoFormDesc}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainFormTest, EveryLanguageTextNamesACaptionedOrHintedControl)
 {

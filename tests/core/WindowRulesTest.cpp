@@ -1,5 +1,6 @@
 // Settings defaults and rules, where the windows open, and the error box text.
 #include "IniFile.h"
+#include "InfoLinks.h"
 #include "TempFolder.h"
 #include "WindowRules.h"
 
@@ -7,9 +8,18 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 namespace {
+
+// Cases show their name in test listings, not their bytes.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 TEST(WindowSettingsTest, DefaultsCentreOnTheScreenHalvingTowardsZero)
 {
@@ -100,6 +110,14 @@ TEST(CentredOverTest, ADesktopSmallerThanTheWindowKeepsItsTopLeft)
     const TFormPoint pos = CentredOver({0, 0, 499, 274}, 294, 176, {10, 20, 200, 100});
     EXPECT_EQ(pos.x, 10);
     EXPECT_EQ(pos.y, 20);
+}
+
+TEST(InfoLinksTest, EachLinkAsTheShellGetsIt)
+{
+    EXPECT_EQ(InfoLinks::HomePageAddress(), "http://www.example.org");
+    EXPECT_EQ(InfoLinks::MailAddress(), "mailto:quarvel@example.org?subject=" QUARVEL_PRODUCT_AND_VERSION);
+    EXPECT_EQ(InfoLinks::DonationAddress(), "https://www.example.org/xclick/business=donate%40example.org"
+                                            "&item_name=Quarvel&no_note=1&tax=0&currency_code=EUR&lc=DE");
 }
 
 TEST(ExceptionBoxTextTest, EndsWithAFullStopWhereTheLastCharacterIsAboveIt)

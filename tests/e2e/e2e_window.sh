@@ -27,11 +27,6 @@ IFS=, read -r r g b <<<"$(pixel "$shot" $((WX + 250)) $((WY + 22)))"
 (( b > 150 && b > r + 60 && b > g + 40 )) || fail "the bar is not blue at its foot: $r,$g,$b"
 
 # Over the close image it turns hot; a click then closes the window.
-read -r CX CY < <(control_centre main img_W_CLOSE_OFF)
-xdotool mousemove --sync $((WX + 300)) $((WY + 12))
-xdotool mousemove --sync $((WX + CX)) $((WY + CY))
-xdotool mousemove --sync $((WX + CX + 1)) $((WY + CY + 1))
-sleep 0.2
-xdotool click 1
+close_by_image
 expect_exit_0
 echo "e2e_window: 1 passed, 0 failed"

@@ -52,11 +52,15 @@ install_copy() {
   return 0
 }
 
-start_app() {
+start_app() { start_program "$APP_DIR/quarvel"; }
+
+# Runs a command that becomes the program (an installed one, or one started
+# as another user) and waits for its window.
+start_program() {
   unset QT_QPA_PLATFORM
-  (cd "$WORK" && exec "$APP_DIR/quarvel") >"$WORK/app.log" 2>&1 &
+  (cd "$WORK" && exec "$@") >"$WORK/app.log" 2>&1 &
   APP_PID=$!
-  wait_for 20 xdotool search --name '^Quarvel 1\.2$' || fail "the window did not appear"
+  wait_for 20 xdotool search --name '^Quarvel 1\.2$' || fail "the window did not appear: $(cat "$WORK/app.log")"
   WIN=$(xdotool search --name '^Quarvel 1\.2$' | head -n 1)
   wait_for 10 window_mapped "$WIN" || fail "the window is not shown"
 }
@@ -108,3 +112,23 @@ expect_exit_0() {
 # "mousemove --sync" to where the pointer already is waits ~15 s for a motion
 # that never comes.
 click_at() { xdotool mousemove "$1" "$2" sleep 0.05 click 1; }
+
+# The title bar's close image lights up under the pointer; a click on it
+# closes the program.
+close_by_image() {
+  local wx wy cx cy
+  read -r wx wy < <(window_pos)
+  read -r cx cy < <(control_centre main img_W_CLOSE_OFF)
+  xdotool mousemove --sync $((wx + 300)) $((wy + 12))
+  xdotool mousemove --sync $((wx + cx)) $((wy + cy))
+  xdotool mousemove --sync $((wx + cx + 1)) $((wy + cy + 1))
+  sleep 0.2
+  xdotool click 1
+}
+
+# Moves the window as a window manager would and waits until it is there.
+move_window() { # X Y
+  xdotool windowmove "$WIN" "$1" "$2"
+  wait_for 10 bash -c "[[ \"\$(xwininfo -id $WIN | awk '/Absolute upper-left X/{x=\$4} /Absolute upper-left Y/{y=\$4} END{print x, y}')\" == '$1 $2' ]]" \
+    || fail "the window did not move to $1,$2"
+}

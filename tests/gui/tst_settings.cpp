@@ -39,6 +39,7 @@ private slots:
     void restartKeepsChoices();
     void unwritable_data();
     void unwritable();
+    void userFolderWhenProgramFolderIsNot();
     void folderWithUmlauts();
 };
 
@@ -218,6 +219,29 @@ std::unique_ptr<Tfrm_MAIN> restart()
     form->FormCreate();
     return form;
 }
+
+// Points XDG_CONFIG_HOME at a folder of the test for as long as it lives.
+class ScopedConfigHome final
+{
+public:
+    explicit ScopedConfigHome(const QString& folder)
+        : m_old(qgetenv("XDG_CONFIG_HOME"))
+        , m_wasSet(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    }
+    ~ScopedConfigHome()
+    {
+        if (m_wasSet)
+            qputenv("XDG_CONFIG_HOME", m_old);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+
+private:
+    QByteArray m_old;
+    bool m_wasSet;
+};
 
 QByteArray settingsWith(const QByteArray& key, const QByteArray& value)
 {
@@ -526,22 +550,28 @@ void TestSettings::unwritable_data()
     QTest::newRow("settings file is a folder, umlauts") << "folder" << "Prüfsummen Größe";
 }
 
-// The error box, then the window closes anyway.
+// The error box, then the window closes anyway. A writable program folder
+// keeps the file beside the program even when it cannot be written there; one
+// that cannot be written sends it to the user's folder, here unwritable too.
 void TestSettings::unwritable()
 {
     QFETCH(QString, how);
     QFETCH(QString, folder);
     MainWindowFixture f(QByteArray(), false);
     const QString base = f.path(folder);
+    QString target;
     if (how == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(base + QLatin1Char('/') + kIni));
         AppDir = QDir::toNativeSeparators(base) + QDir::separator();
+        target = AppDir + kIni;
     } else {
         QFile plain(base);
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
         AppDir = QDir::toNativeSeparators(base) + QDir::separator() + QStringLiteral("bin") + QDir::separator();
+        target = base + QStringLiteral("/config/quarvel/") + kIni;
     }
+    const ScopedConfigHome configHome(base + QStringLiteral("/config"));
     Tfrm_MAIN* form = f.form.get();
     form->FormCreate();
     QCOMPARE(form->pos(), kCentred);
@@ -552,13 +582,41 @@ void TestSettings::unwritable()
     closeShown(form);
     const auto boxes = MessageBox::takeRecords();
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, QStringLiteral("In %1 kann nicht geschrieben werden.").arg(AppDir + kIni));
+    QCOMPARE(boxes[0].text, QStringLiteral("In %1 kann nicht geschrieben werden.").arg(target));
     QCOMPARE(boxes[0].caption, QStringLiteral("Quarvel"));
     QCOMPARE(boxes[0].flags, unsigned(MessageBox::IconError));
     // Nothing was left behind.
     if (how == QLatin1String("folder"))
         QCOMPARE(QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  QStringList{kIni});
+}
+
+// A program folder that cannot be written (here: under a regular file, since
+// root may write anywhere) leaves the settings to the user's own folder: a
+// first close creates it, the next start reads it, the program's folder stays
+// as it was.
+void TestSettings::userFolderWhenProgramFolderIsNot()
+{
+    MainWindowFixture f(QByteArray(), false);
+    QFile plain(f.path(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    AppDir = QDir::toNativeSeparators(plain.fileName()) + QDir::separator();
+    const QString configHome = f.path(QStringLiteral("Einstellungen Ü"));
+    const ScopedConfigHome scoped(configHome);
+    const QString userIni = configHome + QStringLiteral("/quarvel/") + kIni;
+
+    f.form->FormCreate();
+    QCOMPARE(f.form->pos(), kCentred);
+    QVERIFY(!QFile::exists(configHome)); // reading creates nothing
+    f.form->move(12, 34);
+    closeShown(f.form.get());
+    QVERIFY(MessageBox::takeRecords().isEmpty());
+    QCOMPARE(readAll(userIni), QByteArray("[Settings]\nTop=34\nLeft=12\nStayOnTop=1\nLanguage=0\n"));
+    QCOMPARE(readAll(plain.fileName()), QByteArray());
+
+    auto second = restart();
+    QCOMPARE(second->pos(), QPoint(12, 34));
 }
 
 // A program folder whose name is not plain ASCII holds the file under that name.

@@ -12,6 +12,11 @@ class TIniFile;
 inline constexpr const char* SettingsFileName = "qrvl.ini";
 inline constexpr const char* SettingsSection = "Settings";
 
+// The application's title: taskbar, window lists and the error box's caption.
+inline constexpr const char* ApplicationTitle = "Quarvel";
+// The manual, beside the program.
+inline constexpr const char* ManualFileName = "Handbuch_QRVL.pdf";
+
 // What the settings file holds for the main window.
 struct TWindowSettings
 {
