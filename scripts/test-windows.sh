@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The Windows leg: installs what is missing, cross-builds the window-free
-# library, quarvel.exe and their tests for 32-bit Windows with mingw-w64 and
-# runs them under Wine. Build and Wine prefix live in build-win32/.
+# The Windows leg: builds quarvel.exe, its tests, the manual and the zip with
+# scripts/build-windows.sh (installing what is missing), checks the zip, runs
+# the window-free library's tests and the Win32 window tests under Wine, then
+# the end-to-end tests of quarvel.exe under Wine. Build and Wine prefix live
+# in build-win32/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -10,30 +12,12 @@ started=$(date +%s)
 report_time() { echo "Windows leg took $(( $(date +%s) - started )) s"; }
 trap report_time EXIT
 
-PACKAGES=(cmake make g++-mingw-w64-i686-posix mingw-w64-i686-dev binutils-mingw-w64-i686
-          googletest wine wine32:i386 locales)
-# The window tests need a display: a private X server.
-PACKAGES+=(xvfb)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-  SUDO=""
-  if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
-  # wine32 comes from the i386 architecture.
-  if ! dpkg --print-foreign-architectures | grep -qx i386; then
-    $SUDO dpkg --add-architecture i386
-  fi
-  echo "Installing: ${missing[*]}"
-  $SUDO apt-get update -q
-  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+scripts/build-windows.sh
+version=$(sed -n 's/^project(Quarvel VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
+bash tests/win32/check_package.sh "$BUILD/quarvel-$version-win32.zip"
 
-# Everything Wine keeps goes into the build folder; no display, no Mono or
-# Gecko prompts, no menu entries in the home folder.
-mkdir -p "$BUILD"
+# Everything Wine keeps goes into the build folder; no Mono or Gecko
+# prompts, no menu entries in the home folder.
 export WINEPREFIX="$BUILD/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
@@ -61,7 +45,15 @@ wineserver -p
 timeout 120 wine cmd /c exit >/dev/null 2>&1 </dev/null
 trap 'wineserver -k 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true; report_time' EXIT
 
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-mingw32.cmake" \
-      -DQUARVEL_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release
-cmake --build "$BUILD" -j "$(nproc)"
 ctest --test-dir "$BUILD" --output-on-failure --timeout 300 -j "$(nproc)"
+
+# End to end: each test starts its own X server, window manager and
+# wineserver, on the same prefix, so this run's server goes first.
+wineserver -k 2>/dev/null || true
+kill "$xvfb_pid" 2>/dev/null || true
+trap report_time EXIT
+failed=0
+for test in tests/win32/e2e/e2e_*.sh; do
+  QUARVEL_FORM="$ROOT/build/tools/quarvel_form" timeout 300 bash "$test" "$BUILD/quarvel.exe" || failed=1
+done
+[[ $failed -eq 0 ]] || { echo "end-to-end tests under Wine failed"; exit 1; }

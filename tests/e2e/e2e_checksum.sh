@@ -7,10 +7,7 @@ source "${QUARVEL_E2E_LIB:-$(dirname "$0")/lib.sh}"
 
 start_xvfb
 install_copy
-DATA="$WORK/data dir"
-mkdir -p "$DATA"
-head -c 300000 /dev/urandom >"$DATA/setup.exe"
-expected=$(md5sum <"$DATA/setup.exe" | cut -d' ' -f1)
+make_sample_file
 start_app
 read -r WX WY < <(window_pos)
 

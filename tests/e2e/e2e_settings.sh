@@ -49,18 +49,7 @@ xdotool key Escape
 wait_for 10 bash -c "[[ -z \$(xdotool search --onlyvisible --name '^Datei laden\$') ]]" \
   || fail "Escape did not close the open dialog"
 
-# Drag the bar at a free spot by (+120,+60), in steps, with the left button held.
-xdotool mousemove --sync $((WX + 300)) $((WY + 12))
-sleep 0.2
-xdotool mousedown 1
-sleep 0.2
-for _ in 1 2 3 4; do
-  xdotool mousemove_relative --sync 30 15
-  sleep 0.1
-done
-xdotool mouseup 1
-wait_for 5 bash -c "[[ \"\$(xwininfo -id $WIN | awk '/Absolute upper-left X/{x=\$4} /Absolute upper-left Y/{y=\$4} END{print x, y}')\" == '170 160' ]]" \
-  || fail "after the drag the window is at $(window_pos | tr ' ' ','), not at 170,160"
+drag_bar
 read -r WX WY < <(window_pos)
 
 # Over the close image it turns hot; a click closes the program. (The

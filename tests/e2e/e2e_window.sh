@@ -13,18 +13,7 @@ wait_for 10 bash -c "import -window root '$shot' && [[ \$(convert '$shot' -forma
   || fail "the title bar was not painted"
 screenshot "$shot"
 
-expect_pixel() {
-  local got
-  got=$(pixel "$shot" $((WX + $1)) $((WY + $2)))
-  [[ "$got" == "$3" ]] || fail "pixel at window ($1,$2) is $got, expected $3 ($4)"
-}
-expect_pixel 0 0 "42,77,171" "outline, top left"
-expect_pixel 498 273 "42,77,171" "outline, bottom right"
-expect_pixel 0 150 "42,77,171" "outline, left edge"
-expect_pixel 304 178 "255,255,255" "white checksum panel"
-expect_pixel 60 250 "255,255,255" "white configuration panel"
-IFS=, read -r r g b <<<"$(pixel "$shot" $((WX + 250)) $((WY + 22)))"
-(( b > 150 && b > r + 60 && b > g + 40 )) || fail "the bar is not blue at its foot: $r,$g,$b"
+expect_form_pixels "$shot"
 
 # Over the close image it turns hot; a click then closes the window.
 close_by_image

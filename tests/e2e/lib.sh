@@ -113,6 +113,50 @@ expect_exit_0() {
 # that never comes.
 click_at() { xdotool mousemove "$1" "$2" sleep 0.05 click 1; }
 
+# expect_form_pixels SHOT: the window at WX,WY in the screenshot shows its
+# outline, its white panels and a bar that is blue at its foot.
+expect_form_pixels() {
+  local shot=$1 r g b
+  expect_pixel() {
+    local got
+    got=$(pixel "$shot" $((WX + $1)) $((WY + $2)))
+    [[ "$got" == "$3" ]] || fail "pixel at window ($1,$2) is $got, expected $3 ($4)"
+  }
+  expect_pixel 0 0 "42,77,171" "outline, top left"
+  expect_pixel 498 273 "42,77,171" "outline, bottom right"
+  expect_pixel 0 150 "42,77,171" "outline, left edge"
+  expect_pixel 304 178 "255,255,255" "white checksum panel"
+  expect_pixel 60 250 "255,255,255" "white configuration panel"
+  IFS=, read -r r g b <<<"$(pixel "$shot" $((WX + 250)) $((WY + 22)))"
+  (( b > 150 && b > r + 60 && b > g + 40 )) || fail "the bar is not blue at its foot: $r,$g,$b"
+}
+
+# drag_bar: drags the bar of the window at WX,WY at a free spot by
+# (+120,+60), in steps, with the left button held, and waits until the
+# window stands there.
+drag_bar() {
+  xdotool mousemove --sync $((WX + 300)) $((WY + 12))
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.2
+  for _ in 1 2 3 4; do
+    xdotool mousemove_relative --sync 30 15
+    sleep 0.1
+  done
+  xdotool mouseup 1
+  local want="$((WX + 120)) $((WY + 60))"
+  wait_for 10 bash -c "[[ \"\$(xwininfo -id $WIN | awk '/Absolute upper-left X/{x=\$4} /Absolute upper-left Y/{y=\$4} END{print x, y}')\" == '$want' ]]" \
+    || fail "after the drag the window is at $(window_pos | tr ' ' ','), not at ${want/ /,}"
+}
+
+# make_sample_file: DATA holds setup.exe of random bytes; expected is its MD5.
+make_sample_file() {
+  DATA="$WORK/data dir"
+  mkdir -p "$DATA"
+  head -c 300000 /dev/urandom >"$DATA/setup.exe"
+  expected=$(md5sum <"$DATA/setup.exe" | cut -d' ' -f1)
+}
+
 # The title bar's close image lights up under the pointer; a click on it
 # closes the program.
 close_by_image() {
