@@ -1,6 +1,7 @@
 // Program entry of quarvel.exe.
 #include "Exception.h"
 #include "TApplication.h"
+#include "WindowRules.h"
 #include "frmMain.h"
 
 #include <memory>
@@ -10,7 +11,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     InitMainUnitGlobals();
     TApplication app(instance);
     try {
-        app.SetTitle("Quarvel");
+        app.SetTitle(ApplicationTitle);
         std::unique_ptr<Tfrm_MAIN> form;
         try {
             form = std::make_unique<Tfrm_MAIN>();

@@ -4,6 +4,7 @@
 #include "Ansi.h"
 #include "MessageBox.h"
 #include "Shell.h"
+#include "WindowRules.h"
 #include "frmInfo.h"
 
 #include <memory>
@@ -20,7 +21,7 @@ void Tfrm_MAIN::cmd_HELPClick()
     bool opened = false;
     try {
         // Beside the program, wherever it was started from.
-        opened = Shell::Open(AppDir + "Handbuch_QRVL.pdf");
+        opened = Shell::Open(AppDir + ManualFileName);
     } catch (...) {
         opened = false;
     }
