@@ -18,72 +18,72 @@
 
 namespace
 {
-    using namespace Pictures;
+using namespace Pictures;
 
-    struct Output
-    {
-        QString path; // relative to the resources folder
-        std::function<QByteArray()> make;
+struct Output
+{
+    QString path; // relative to the resources folder
+    std::function<QByteArray()> make;
+};
+
+QByteArray encodeWith(const QImage& image, const char* format, int quality = -1)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    // Baseline JPEG: plain sequential scans.
+    writer.setProgressiveScanWrite(false);
+    writer.setOptimizedWrite(false);
+    if (!writer.write(image))
+        throw std::runtime_error(writer.errorString().toStdString());
+    return buffer.data();
+}
+
+QByteArray jpeg(const QImage& image)
+{
+    return encodeWith(image.convertToFormat(QImage::Format_RGB32), "jpg", 95);
+}
+
+QByteArray bmp24(const QImage& image)
+{
+    return encodeBmp(image, 24);
+}
+
+QByteArray bmp8(const QImage& image, QRgb key)
+{
+    return encodeBmp(toExactPalette(image, {key}), 8);
+}
+
+std::vector<Output> outputs()
+{
+    return {
+        {"pictures/w_bar.bmp", [] { return bmp24(titleBar()); }},
+        {"pictures/w_close_on.bmp", [] { return bmp24(closeButton(true)); }},
+        {"pictures/w_close_off.bmp", [] { return bmp24(closeButton(false)); }},
+        {"pictures/w_min_on.bmp", [] { return bmp24(minimiseButton(true)); }},
+        {"pictures/w_min_off.bmp", [] { return bmp24(minimiseButton(false)); }},
+        {"pictures/qrvl_icon.bmp", [] { return bmp24(programIcon()); }},
+        {"pictures/stat0.bmp", [] { return bmp24(statusLamp(qRgb(255, 255, 255), qRgb(119, 119, 119))); }},
+        {"pictures/stat1.bmp", [] { return bmp24(statusLamp(qRgb(4, 226, 4), qRgb(4, 146, 4))); }},
+        {"pictures/stat2.bmp", [] { return bmp24(statusLamp(qRgb(228, 2, 4), qRgb(148, 2, 4))); }},
+        {"pictures/banner.jpg", [] { return jpeg(banner()); }},
+        {"pictures/glyph_about.bmp", [] { return bmp24(aboutGlyph()); }},
+        {"pictures/glyph_exit.bmp", [] { return bmp24(exitGlyph()); }},
+        {"pictures/glyph_help.bmp", [] { return bmp24(helpGlyph()); }},
+        {"pictures/glyph_open.bmp", [] { return encodeBmp(openGlyph(), 4); }},
+        {"pictures/glyph_refresh.bmp", [] { return encodeBmp(refreshGlyph(), 4); }},
+        {"pictures/glyph_save.bmp", [] { return encodeBmp(saveGlyph(), 4); }},
+        {"pictures/glyph_copy.bmp", [] { return encodeBmp(copyGlyph(), 4); }},
+        {"pictures/glyph_compare.bmp", [] { return encodeBmp(compareGlyph(), 4); }},
+        {"pictures/info_strip.jpg", [] { return jpeg(infoStrip()); }},
+        {"pictures/info_hp.bmp", [] { return bmp8(homePageGlyph(), Magenta); }},
+        {"pictures/info_mail.bmp", [] { return bmp8(mailGlyph(), Magenta); }},
+        {"pictures/info_donate.jpg", [] { return jpeg(donateButton()); }},
+        {"icons/quarvel.ico", [] { return encodeIco(programIcon(), Magenta); }},
+        {"icons/quarvel.png", [] { return encodeWith(programIconLarge(48), "png"); }},
     };
-
-    QByteArray encodeWith(const QImage& image, const char* format, int quality = -1)
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, format);
-        writer.setQuality(quality);
-        // Baseline JPEG: plain sequential scans.
-        writer.setProgressiveScanWrite(false);
-        writer.setOptimizedWrite(false);
-        if (!writer.write(image))
-            throw std::runtime_error(writer.errorString().toStdString());
-        return buffer.data();
-    }
-
-    QByteArray jpeg(const QImage& image)
-    {
-        return encodeWith(image.convertToFormat(QImage::Format_RGB32), "jpg", 95);
-    }
-
-    QByteArray bmp24(const QImage& image)
-    {
-        return encodeBmp(image, 24);
-    }
-
-    QByteArray bmp8(const QImage& image, QRgb key)
-    {
-        return encodeBmp(toExactPalette(image, {key}), 8);
-    }
-
-    std::vector<Output> outputs()
-    {
-        return {
-            {"pictures/w_bar.bmp", [] { return bmp24(titleBar()); }},
-            {"pictures/w_close_on.bmp", [] { return bmp24(closeButton(true)); }},
-            {"pictures/w_close_off.bmp", [] { return bmp24(closeButton(false)); }},
-            {"pictures/w_min_on.bmp", [] { return bmp24(minimiseButton(true)); }},
-            {"pictures/w_min_off.bmp", [] { return bmp24(minimiseButton(false)); }},
-            {"pictures/qrvl_icon.bmp", [] { return bmp24(programIcon()); }},
-            {"pictures/stat0.bmp", [] { return bmp24(statusLamp(qRgb(255, 255, 255), qRgb(119, 119, 119))); }},
-            {"pictures/stat1.bmp", [] { return bmp24(statusLamp(qRgb(4, 226, 4), qRgb(4, 146, 4))); }},
-            {"pictures/stat2.bmp", [] { return bmp24(statusLamp(qRgb(228, 2, 4), qRgb(148, 2, 4))); }},
-            {"pictures/banner.jpg", [] { return jpeg(banner()); }},
-            {"pictures/glyph_about.bmp", [] { return bmp24(aboutGlyph()); }},
-            {"pictures/glyph_exit.bmp", [] { return bmp24(exitGlyph()); }},
-            {"pictures/glyph_help.bmp", [] { return bmp24(helpGlyph()); }},
-            {"pictures/glyph_open.bmp", [] { return encodeBmp(openGlyph(), 4); }},
-            {"pictures/glyph_refresh.bmp", [] { return encodeBmp(refreshGlyph(), 4); }},
-            {"pictures/glyph_save.bmp", [] { return encodeBmp(saveGlyph(), 4); }},
-            {"pictures/glyph_copy.bmp", [] { return encodeBmp(copyGlyph(), 4); }},
-            {"pictures/glyph_compare.bmp", [] { return encodeBmp(compareGlyph(), 4); }},
-            {"pictures/info_strip.jpg", [] { return jpeg(infoStrip()); }},
-            {"pictures/info_hp.bmp", [] { return bmp8(homePageGlyph(), Magenta); }},
-            {"pictures/info_mail.bmp", [] { return bmp8(mailGlyph(), Magenta); }},
-            {"pictures/info_donate.jpg", [] { return jpeg(donateButton()); }},
-            {"icons/quarvel.ico", [] { return encodeIco(programIcon(), Magenta); }},
-            {"icons/quarvel.png", [] { return encodeWith(programIconLarge(48), "png"); }},
-        };
-    }
+}
 } // namespace
 
 int main(int argc, char* argv[])

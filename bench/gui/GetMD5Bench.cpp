@@ -15,7 +15,8 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
+namespace
+{
 std::string BenchFile()
 {
     const char* file = std::getenv("QUARVEL_BENCH_FILE");

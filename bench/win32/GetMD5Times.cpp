@@ -13,7 +13,8 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
+namespace
+{
 template <typename Action>
 double MillisecondsOf(Action action)
 {
@@ -44,8 +45,7 @@ int main(int argc, char** argv)
         const std::string shown = form->txt_MD5->Text();
         TMD5Digest digest{};
         const double alone = MillisecondsOf([&] { digest = MD5File(argv[1]); });
-        std::printf("GetMD5 %.1f %s\nMD5File %.1f %s\n", window, shown.c_str(), alone,
-                    MD5DigestToStr(digest).c_str());
+        std::printf("GetMD5 %.1f %s\nMD5File %.1f %s\n", window, shown.c_str(), alone, MD5DigestToStr(digest).c_str());
         std::fflush(stdout);
     }
     MessageBox::SetHook({});

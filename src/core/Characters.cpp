@@ -6,7 +6,8 @@
 #include "WinApi.h"
 #endif
 
-namespace {
+namespace
+{
 
 bool IsUtf8Continuation(char c) noexcept
 {

@@ -12,7 +12,8 @@
 #include "WinApi.h"
 #endif
 
-namespace {
+namespace
+{
 
 constexpr std::size_t CutChars = 4;
 
@@ -52,10 +53,10 @@ std::string EscapeName(const std::string& name)
     escaped.reserve(name.size() + 8);
     for (const char c : name) {
         switch (c) {
-        case '\\': escaped += "\\\\"; break;
-        case '\n': escaped += "\\n"; break;
-        case '\r': escaped += "\\r"; break;
-        default: escaped += c;
+            case '\\': escaped += "\\\\"; break;
+            case '\n': escaped += "\\n"; break;
+            case '\r': escaped += "\\r"; break;
+            default: escaped += c;
         }
     }
     return escaped;
@@ -84,7 +85,8 @@ std::string ChecksumFileLine(const std::string& checksum, const std::string& pat
     return checksum + "  " + name;
 }
 
-namespace {
+namespace
+{
 
 // True when the last byte before `length` is a line end of either kind.
 bool EndsWithLineEnd(OsFile& file, std::int64_t length)

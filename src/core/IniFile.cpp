@@ -68,8 +68,7 @@ bool SameName(std::string_view a, std::string_view b)
 
 std::string_view StripQuotes(std::string_view value)
 {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
-        && value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
 }
@@ -277,8 +276,7 @@ bool EndsWithLineEnding(std::string_view text)
 }
 
 // Sets section/key to value in the file's text, touching nothing else.
-void SetValue(std::string& text, const std::string& section, const std::string& key,
-              const std::string& value)
+void SetValue(std::string& text, const std::string& section, const std::string& key, const std::string& value)
 {
     const std::string eol = LineEndingOf(text);
     const KeyLocation at = LocateKey(text, section, key);
@@ -368,8 +366,7 @@ const std::string& TIniFile::FileName() const
     return m_fileName;
 }
 
-std::string TIniFile::ReadString(const std::string& section, const std::string& key,
-                                 const std::string& def) const
+std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const
 {
     std::string content;
     if (ReadWholeFile(ToPath(m_fileName), content) != FileState::Present)
@@ -380,8 +377,7 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
     return std::string(StripQuotes(at.value).substr(0, kMaxValueLength));
 }
 
-std::int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key,
-                                   std::int32_t def) const
+std::int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key, std::int32_t def) const
 {
     return ParseInteger(ReadString(section, key, std::string())).value_or(def);
 }
@@ -391,8 +387,7 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool
     return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void TIniFile::WriteString(const std::string& section, const std::string& key,
-                           const std::string& value)
+void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
 {
     const std::string target = OsFile::linkTarget(m_fileName);
     std::string content;

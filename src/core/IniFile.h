@@ -34,16 +34,13 @@ public:
 
     const std::string& FileName() const;
 
-    std::string ReadString(const std::string& section, const std::string& key,
-                           const std::string& def) const;
-    std::int32_t ReadInteger(const std::string& section, const std::string& key,
-                             std::int32_t def) const;
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
+    std::int32_t ReadInteger(const std::string& section, const std::string& key, std::int32_t def) const;
     bool ReadBool(const std::string& section, const std::string& key, bool def) const;
 
     // Throw EIniFileException when the file cannot be written; the file on
     // disk is then left as it was.
-    void WriteString(const std::string& section, const std::string& key,
-                     const std::string& value);
+    void WriteString(const std::string& section, const std::string& key, const std::string& value);
     void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
 

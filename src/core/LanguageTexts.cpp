@@ -2,7 +2,8 @@
 
 #include "Language.h"
 
-namespace {
+namespace
+{
 
 constexpr TTextProperty Caption = TTextProperty::Caption;
 constexpr TTextProperty Hint = TTextProperty::Hint;

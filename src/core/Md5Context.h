@@ -13,7 +13,7 @@ namespace Md5Engine
 struct TMD5Context
 {
     std::uint32_t State[4];
-    std::uint32_t Count[2]; // message length in bits, low word first
+    std::uint32_t Count[2];  // message length in bits, low word first
     std::uint8_t Buffer[64]; // bytes of an unfinished block
 };
 

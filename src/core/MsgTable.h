@@ -12,15 +12,15 @@ inline constexpr int MsgRows = 9;
 using TMsgTable = std::array<std::string, MsgRows * MsgLanguages>;
 
 enum MsgRow {
-    msgHashEqual = 0,   // text: the two checksums are equal
-    msgInformation,     // caption of msgHashEqual
-    msgHashNotEqual,    // text: the two checksums differ
-    msgWarning,         // caption of msgHashNotEqual
-    msgFileCreated,     // text: the checksum file was written
-    msgFinished,        // caption of msgFileCreated
-    msgFileNotCreated,  // text: writing the checksum file failed
-    msgError,           // caption of msgFileNotCreated and msgChecksumFailed
-    msgChecksumFailed,  // text: computing the checksum failed
+    msgHashEqual = 0,  // text: the two checksums are equal
+    msgInformation,    // caption of msgHashEqual
+    msgHashNotEqual,   // text: the two checksums differ
+    msgWarning,        // caption of msgHashNotEqual
+    msgFileCreated,    // text: the checksum file was written
+    msgFinished,       // caption of msgFileCreated
+    msgFileNotCreated, // text: writing the checksum file failed
+    msgError,          // caption of msgFileNotCreated and msgChecksumFailed
+    msgChecksumFailed, // text: computing the checksum failed
 };
 
 // Assigns all entries, row by row, English before German.

@@ -13,8 +13,8 @@ std::string RandomSuffix()
 {
     static std::mt19937 generator = [] {
         std::random_device device;
-        std::seed_seq seed{device(), static_cast<unsigned>(
-            std::chrono::steady_clock::now().time_since_epoch().count())};
+        std::seed_seq seed{device(),
+                           static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())};
         return std::mt19937(seed);
     }();
     static constexpr char Hex[] = "0123456789abcdef";
@@ -113,7 +113,7 @@ bool OsFile::rewriteInPlace(const std::string& path, std::string_view content)
     try {
         OsFile file = open(path, Mode::ReadWriteExisting);
         const bool written = file.writeAll(content.data(), content.size())
-                             && file.truncate(static_cast<std::int64_t>(content.size())) && file.sync();
+            && file.truncate(static_cast<std::int64_t>(content.size())) && file.sync();
         return file.close() && written;
     } catch (...) {
         return false;

@@ -14,12 +14,11 @@
 class OsFile final
 {
 public:
-    enum class Mode
-    {
-        ReadExisting, // regular file or block device, read only
+    enum class Mode {
+        ReadExisting,      // regular file or block device, read only
         ReadWriteExisting, // regular file
-        ReadWriteCreate, // regular file, created when missing, emptied once locked
-        CreateNew, // regular file that must not exist yet, created empty
+        ReadWriteCreate,   // regular file, created when missing, emptied once locked
+        CreateNew,         // regular file that must not exist yet, created empty
     };
 
     // Throws EFOpenError naming the file.
@@ -34,7 +33,7 @@ public:
     // These three throw EReadError.
     std::int64_t size() const;
     std::int64_t seek(std::int64_t offset); // from the beginning; returns the new position
-    std::int64_t seekEnd(); // returns the new position
+    std::int64_t seekEnd();                 // returns the new position
 
     // Returns 0 at the end of the data; throws EReadError when reading fails.
     std::int64_t read(void* buffer, std::int64_t count);
@@ -53,10 +52,9 @@ public:
     bool removeAndClose();
 
     // Whole-file replacement. None of these throws.
-    enum class ReplaceResult
-    {
+    enum class ReplaceResult {
         Done,
-        WriteFailed, // the new content could not be written (a full disk); nothing changed
+        WriteFailed,   // the new content could not be written (a full disk); nothing changed
         FolderRefused, // the folder took no new file or refused the rename; nothing changed
     };
     // The content goes to a new file in the same folder, reaches the disk and

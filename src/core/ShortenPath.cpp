@@ -2,7 +2,8 @@
 
 #include "PathDelim.h"
 
-namespace {
+namespace
+{
 
 bool Fits(const std::string& text, int maxLen) noexcept
 {

@@ -17,7 +17,8 @@
 #include <QPalette>
 #include <QWidget>
 
-namespace {
+namespace
+{
 using FormColors::clDefault;
 
 QString g_pictureFolder = QStringLiteral(":/pictures/");
@@ -35,9 +36,9 @@ QString Text(const char* text)
 Qt::Alignment ToQtAlignment(TAlignment alignment)
 {
     switch (alignment) {
-    case TAlignment::Center: return Qt::AlignHCenter | Qt::AlignTop;
-    case TAlignment::Right: return Qt::AlignRight | Qt::AlignTop;
-    case TAlignment::Left: break;
+        case TAlignment::Center: return Qt::AlignHCenter | Qt::AlignTop;
+        case TAlignment::Right: return Qt::AlignRight | Qt::AlignTop;
+        case TAlignment::Left: break;
     }
     return Qt::AlignLeft | Qt::AlignTop;
 }
@@ -143,16 +144,16 @@ QWidget* MakeCheckBox(QWidget* parent, const TControlDesc& d)
 QWidget* MakeWidget(QWidget* parent, const TControlDesc& d)
 {
     switch (d.kind) {
-    case TControlKind::Panel: return MakePanel(parent, d);
-    case TControlKind::Label: return MakeLabel(parent, d);
-    case TControlKind::Image: return MakeImage(parent, d);
-    case TControlKind::Shape: return MakeShape(parent, d);
-    case TControlKind::Bevel: return new TBevel(parent);
-    case TControlKind::FlatButton: return MakeButton(parent, d);
-    case TControlKind::FlatEdit: return MakeEdit(parent, d);
-    case TControlKind::FlatComboBox: return MakeCombo(parent, d);
-    case TControlKind::FlatCheckBox: return MakeCheckBox(parent, d);
-    case TControlKind::OpenDialog: break;
+        case TControlKind::Panel: return MakePanel(parent, d);
+        case TControlKind::Label: return MakeLabel(parent, d);
+        case TControlKind::Image: return MakeImage(parent, d);
+        case TControlKind::Shape: return MakeShape(parent, d);
+        case TControlKind::Bevel: return new TBevel(parent);
+        case TControlKind::FlatButton: return MakeButton(parent, d);
+        case TControlKind::FlatEdit: return MakeEdit(parent, d);
+        case TControlKind::FlatComboBox: return MakeCombo(parent, d);
+        case TControlKind::FlatCheckBox: return MakeCheckBox(parent, d);
+        case TControlKind::OpenDialog: break;
     }
     qFatal("control %s has no widget", d.name);
 }

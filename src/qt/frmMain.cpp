@@ -71,7 +71,8 @@ bool Tfrm_MAIN::event(QEvent* event)
     return QWidget::event(event);
 }
 
-namespace {
+namespace
+{
 bool hasLocalFile(const QMimeData* mime)
 {
     if (!mime || !mime->hasUrls())
@@ -122,7 +123,8 @@ bool Tfrm_MAIN::StayOnTop() const
     return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-namespace {
+namespace
+{
 // Panels and flat controls have windows of their own in the original and
 // always lie above pictures, labels, shapes and bevels.
 bool isWindowedControl(const QWidget* w)

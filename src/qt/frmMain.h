@@ -153,8 +153,8 @@ private:
 
 // Globals of the main window's unit.
 extern Tfrm_MAIN* frm_MAIN;
-extern QString AppDir;       // the program's folder, with a trailing delimiter
-extern QString CurrentFile;  // the file whose checksum is shown; AppDir until one is chosen
+extern QString AppDir;      // the program's folder, with a trailing delimiter
+extern QString CurrentFile; // the file whose checksum is shown; AppDir until one is chosen
 extern TMsgTable MsgTable;
 
 // Sets AppDir and CurrentFile from the program's own path.

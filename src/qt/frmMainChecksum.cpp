@@ -22,7 +22,8 @@
 #include <QMimeData>
 #include <QUrl>
 
-namespace {
+namespace
+{
 // Paths go to the window-free code in the file system's encoding.
 std::string ToStd(const QString& path)
 {
@@ -137,7 +138,6 @@ void Tfrm_MAIN::cmd_COMPAREClick()
     ShowMessage(CompareOutcome(equal));
 }
 
-
 void Tfrm_MAIN::txt_MD5Change()
 {
     ApplyButtons(AfterChecksumFieldChange(ReadButtons()));
@@ -178,11 +178,14 @@ void Tfrm_MAIN::WMDropFiles(QDropEvent* event)
     event->acceptProposedAction();
     // Finish the drop first, so the program the file came from is not held up
     // while the checksum is computed.
-    QMetaObject::invokeMethod(this, [this, name] {
-        ShowFileInfo(name, TFileSource::Drop);
-        CurrentFile = name;
-        GetMD5();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, name] {
+            ShowFileInfo(name, TFileSource::Drop);
+            CurrentFile = name;
+            GetMD5();
+        },
+        Qt::QueuedConnection);
 }
 
 void Tfrm_MAIN::cmd_SAVEClick()

@@ -10,7 +10,8 @@
 
 #include <QAbstractButton>
 
-namespace {
+namespace
+{
 void SetCaption(QWidget* control, const QString& text)
 {
     if (auto* label = qobject_cast<TLabel*>(control))

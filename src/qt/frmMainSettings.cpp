@@ -14,7 +14,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace {
+namespace
+{
 // The window-free code takes paths in the system's 8-bit encoding: the file
 // system's bytes on POSIX systems, the ANSI code page on Windows.
 SettingsLocation FindSettings()
@@ -35,8 +36,8 @@ void Tfrm_MAIN::ReadSettings()
     TIniFile ini(FindSettings().ReadPath());
     ini.UpdateFile();
     const QSize screen = PrimaryScreenSize();
-    const TWindowSettings settings
-        = ReadWindowSettings(ini, DefaultWindowSettings(screen.width(), screen.height(), width(), height()));
+    const TWindowSettings settings =
+        ReadWindowSettings(ini, DefaultWindowSettings(screen.width(), screen.height(), width(), height()));
     move(settings.left, settings.top);
     SetStayOnTop(settings.stayOnTop);
     cb_STAYONTOP->setChecked(settings.stayOnTop);

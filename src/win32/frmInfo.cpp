@@ -13,7 +13,8 @@
 #include "TShape.h"
 #include "WindowRules.h"
 
-namespace {
+namespace
+{
 void (*shownHook)(Tfrm_INFO&) = nullptr;
 }
 
@@ -62,10 +63,8 @@ LRESULT Tfrm_INFO::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         HANDLE_MSG(hwnd, WM_LBUTTONDBLCLK, OnLButtonDown);
         HANDLE_MSG(hwnd, WM_LBUTTONUP, OnLButtonUp);
         HANDLE_MSG(hwnd, WM_CLOSE, OnClose);
-    case WM_ERASEBKGND:
-        return TRUE;
-    default:
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
+        case WM_ERASEBKGND: return TRUE;
+        default: return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -113,9 +112,9 @@ void Tfrm_INFO::CentreOverOwner()
     desk.top = GetSystemMetrics(SM_YVIRTUALSCREEN);
     desk.right = desk.left + GetSystemMetrics(SM_CXVIRTUALSCREEN);
     desk.bottom = desk.top + GetSystemMetrics(SM_CYVIRTUALSCREEN);
-    const TFormPoint at = CentredOver(
-        TFormRect{owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top}, m_desc->width,
-        m_desc->height, TFormRect{desk.left, desk.top, desk.right - desk.left, desk.bottom - desk.top});
+    const TFormPoint at =
+        CentredOver(TFormRect{owner.left, owner.top, owner.right - owner.left, owner.bottom - owner.top}, m_desc->width,
+                    m_desc->height, TFormRect{desk.left, desk.top, desk.right - desk.left, desk.bottom - desk.top});
     SetWindowPos(m_hwnd, HWND_TOP, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
 }
 

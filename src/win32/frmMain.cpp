@@ -15,7 +15,8 @@ std::string AppDir;
 std::string CurrentFile;
 TMsgTable MsgTable;
 
-namespace {
+namespace
+{
 // The program file's path, however long it is.
 std::string ModuleFileName()
 {
@@ -75,12 +76,9 @@ LRESULT Tfrm_MAIN::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         HANDLE_MSG(hwnd, WM_DESTROY, OnDestroy);
         // Dropped files go to WMDropFiles and nowhere else.
         HANDLE_MSG(hwnd, WM_DROPFILES, OnDropFiles);
-    case WM_ERASEBKGND:
-        return TRUE;
-    case WM_COMMAND:
-        return 0; // Enter and Escape of the keyboard handling do nothing here
-    default:
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
+        case WM_ERASEBKGND: return TRUE;
+        case WM_COMMAND: return 0; // Enter and Escape of the keyboard handling do nothing here
+        default: return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -120,8 +118,7 @@ void Tfrm_MAIN::OnDropFiles(HWND, HDROP drop)
 
 void Tfrm_MAIN::SetStayOnTop(bool on)
 {
-    SetWindowPos(m_hwnd, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(m_hwnd, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 bool Tfrm_MAIN::StayOnTop() const

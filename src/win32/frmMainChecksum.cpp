@@ -122,8 +122,8 @@ void Tfrm_MAIN::TakeFile(const std::string& path, TFileSource source)
 
 void Tfrm_MAIN::cmd_OPENClick()
 {
-    const auto chosen = FileDialog::GetOpenFileName(m_hwnd, OpenDialog1.Filter, OpenDialog1.Title,
-                                                    ExtractFilePath(CurrentFile));
+    const auto chosen =
+        FileDialog::GetOpenFileName(m_hwnd, OpenDialog1.Filter, OpenDialog1.Title, ExtractFilePath(CurrentFile));
     if (chosen)
         TakeFile(*chosen, TFileSource::Dialog);
 }

@@ -9,7 +9,8 @@
 #include "TFlatComboBox.h"
 #include "TLabel.h"
 
-namespace {
+namespace
+{
 void SetCaption(TControl& control, const std::string& text)
 {
     if (auto* label = dynamic_cast<TLabel*>(&control)) {
@@ -26,8 +27,9 @@ void SetCaption(TControl& control, const std::string& text)
 bool NamedByHint(const TControl& control)
 {
     const auto* button = dynamic_cast<const TFlatButton*>(&control);
-    return button ? button->Caption().empty() : dynamic_cast<const TLabel*>(&control) == nullptr
-            && dynamic_cast<const TFlatCheckBox*>(&control) == nullptr;
+    return button
+        ? button->Caption().empty()
+        : dynamic_cast<const TLabel*>(&control) == nullptr && dynamic_cast<const TFlatCheckBox*>(&control) == nullptr;
 }
 } // namespace
 

@@ -17,8 +17,7 @@ void Tfrm_MAIN::BuildForm()
     m_desc = &MainFormDesc();
     // A pop-up without a frame, with a taskbar entry that minimises and closes.
     const DWORD exStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT | (m_desc->stayOnTop ? WS_EX_TOPMOST : 0);
-    CreateFormWindow(WindowClassName, WS_POPUP | WS_MINIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN,
-                     exStyle, nullptr);
+    CreateFormWindow(WindowClassName, WS_POPUP | WS_MINIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN, exStyle, nullptr);
     Build(*m_desc);
 
     const TControlDesc& dialog = ControlDesc(*m_desc, "OpenDialog1");

@@ -7,7 +7,8 @@
 #include "TFlatComboBox.h"
 #include "WindowRules.h"
 
-namespace {
+namespace
+{
 std::string SettingsPath()
 {
     return AppDir + SettingsFileName;
@@ -18,8 +19,8 @@ void Tfrm_MAIN::ReadSettings()
 {
     TIniFile ini(SettingsPath());
     ini.UpdateFile();
-    const TWindowSettings defaults = DefaultWindowSettings(
-        GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), m_desc->width, m_desc->height);
+    const TWindowSettings defaults = DefaultWindowSettings(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                                           m_desc->width, m_desc->height);
     const TWindowSettings settings = ReadWindowSettings(ini, defaults);
     SetPosition(settings.left, settings.top);
     SetStayOnTop(settings.stayOnTop);

@@ -23,7 +23,8 @@
 
 using namespace std::string_literals;
 
-namespace {
+namespace
+{
 
 struct NameCase
 {
@@ -37,14 +38,10 @@ TEST(ChecksumFileNameTest, CutsFourCharactersOfTheNameOnly)
 {
 #ifdef _WIN32
     const std::vector<NameCase> cases = {
-        {R"(C:\Tools\setup.exe)", R"(C:\Tools\setup.md5)"},
-        {R"(C:\Data\archive.tar.gz)", R"(C:\Data\archive.ta.md5)"},
-        {R"(C:\Data\page.html)", R"(C:\Data\page..md5)"},
-        {R"(C:\Data\README)", R"(C:\Data\RE.md5)"},
-        {R"(C:\Data\abc)", R"(C:\Data\abc.md5)"},
-        {R"(C:\Data\abcd)", R"(C:\Data\abcd.md5)"},
-        {R"(C:\Data\abcde)", R"(C:\Data\a.md5)"},
-        {"C:abcd", "C:abcd.md5"},
+        {R"(C:\Tools\setup.exe)", R"(C:\Tools\setup.md5)"}, {R"(C:\Data\archive.tar.gz)", R"(C:\Data\archive.ta.md5)"},
+        {R"(C:\Data\page.html)", R"(C:\Data\page..md5)"},   {R"(C:\Data\README)", R"(C:\Data\RE.md5)"},
+        {R"(C:\Data\abc)", R"(C:\Data\abc.md5)"},           {R"(C:\Data\abcd)", R"(C:\Data\abcd.md5)"},
+        {R"(C:\Data\abcde)", R"(C:\Data\a.md5)"},           {"C:abcd", "C:abcd.md5"},
     };
 #else
     const std::vector<NameCase> cases = {
@@ -107,7 +104,8 @@ TEST(ChecksumFileLineTest, ChecksumTwoBlanksAndNameWithoutFolder)
 // ---------------------------------------------------------------------------
 // Writing checksum files
 
-namespace {
+namespace
+{
 
 namespace fs = std::filesystem;
 
@@ -319,8 +317,8 @@ TEST_F(WriteToTextFileTest, EscapedNamesVerifyWithMd5sum)
     // md5 of "abc" (RFC 1321 test suite).
     const std::string abcSum = "900150983cd24fb0d6963f7d28e17f72";
     const std::vector<std::string> names = {
-        "setup.exe", "my file.txt", "Prüfung größe.txt", "-rf.txt",
-        "back\\slash.txt", "line\nbreak.txt", "car\rriage.txt", "all\\\n\r.txt",
+        "setup.exe",       "my file.txt",     "Prüfung größe.txt", "-rf.txt",
+        "back\\slash.txt", "line\nbreak.txt", "car\rriage.txt",    "all\\\n\r.txt",
     };
     int n = 0;
     for (const auto& name : names) {
@@ -332,8 +330,8 @@ TEST_F(WriteToTextFileTest, EscapedNamesVerifyWithMd5sum)
         const std::string sums = ChecksumFileName(file);
         ASSERT_TRUE(WriteToTextFile(sums, ChecksumFileLine(abcSum, file), true));
 
-        const std::string check = "cd '" + Utf8(sub) + "' && md5sum --check --strict -- '" +
-                                  Utf8(FromUtf8(sums).filename()) + "' >/dev/null 2>&1";
+        const std::string check = "cd '" + Utf8(sub) + "' && md5sum --check --strict -- '"
+            + Utf8(FromUtf8(sums).filename()) + "' >/dev/null 2>&1";
         EXPECT_EQ(std::system(check.c_str()), 0);
 
         // The check must be able to fail: a wrong checksum for the same name.

@@ -21,13 +21,13 @@ namespace
 {
 
 // Characters whose second byte is 0x5C, and two without.
-#define SO_932 "\x83\x5C"     // katakana so
-#define HYO_932 "\x95\x5C"    // "table"
-#define GBK_936 "\x81\x5C"    // a character of GBK's first lead byte
-#define KYO_950 "\xB3\x5C"    // "allow"
-#define GO_950 "\xA5\x5C"     // "merit"
-#define GA_949 "\xB0\xA1"     // hangul ga
-#define NA_949 "\xB3\xAA"     // hangul na
+#define SO_932 "\x83\x5C"  // katakana so
+#define HYO_932 "\x95\x5C" // "table"
+#define GBK_936 "\x81\x5C" // a character of GBK's first lead byte
+#define KYO_950 "\xB3\x5C" // "allow"
+#define GO_950 "\xA5\x5C"  // "merit"
+#define GA_949 "\xB0\xA1"  // hangul ga
+#define NA_949 "\xB3\xAA"  // hangul na
 
 struct DoubleByteCase
 {
@@ -43,8 +43,8 @@ const DoubleByteCase Cases[] = {
      "C:\\Daten\\" SO_932 ".md5", SO_932 SO_932 SO_932 SO_932 SO_932},
     {"932: four characters are kept whole", 932, "C:\\Daten\\" SO_932 SO_932 SO_932 SO_932,
      "C:\\Daten\\" SO_932 SO_932 SO_932 SO_932 ".md5", SO_932 SO_932 SO_932 SO_932},
-    {"932: folder and name with 0x5C bytes", 932, "C:\\" HYO_932 "\\" SO_932 ".txt",
-     "C:\\" HYO_932 "\\" SO_932 ".md5", SO_932 ".txt"},
+    {"932: folder and name with 0x5C bytes", 932, "C:\\" HYO_932 "\\" SO_932 ".txt", "C:\\" HYO_932 "\\" SO_932 ".md5",
+     SO_932 ".txt"},
     {"936", 936, "D:\\" GBK_936 "\\" GBK_936 "ab.exe", "D:\\" GBK_936 "\\" GBK_936 "ab.md5", GBK_936 "ab.exe"},
     {"950", 950, "E:\\" KYO_950 GO_950 "\\" GO_950 KYO_950 GO_950 KYO_950 GO_950,
      "E:\\" KYO_950 GO_950 "\\" GO_950 ".md5", GO_950 KYO_950 GO_950 KYO_950 GO_950},
@@ -80,8 +80,7 @@ TEST(DoubleByteText, ShortenPathCutsAtBackslashesOnly)
         // Lengths stay bytes: a double-byte character is as wide as two.
         {"name alone, whole", 932, "C:\\Data\\" SO_932 ".txt", 10, SO_932 ".txt"},
         // 18 bytes; a byte search would end the folder in half a character.
-        {"folder never cut in a character", 932, "C:\\" SO_932 SO_932 SO_932 SO_932 "\\ab.txt", 17,
-         "C:\\...\\ab.txt"},
+        {"folder never cut in a character", 932, "C:\\" SO_932 SO_932 SO_932 SO_932 "\\ab.txt", 17, "C:\\...\\ab.txt"},
         {"folder kept whole when it fits", 932, "C:\\" HYO_932 "\\" SO_932 SO_932 SO_932 SO_932 "\\ab.txt", 20,
          "C:\\" HYO_932 "\\...\\ab.txt"},
         {"950", 950, "C:\\" KYO_950 "\\" GO_950 KYO_950 ".exe", 12, GO_950 KYO_950 ".exe"},

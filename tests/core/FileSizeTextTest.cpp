@@ -42,7 +42,8 @@ TEST(FileSizeTextTest, KilobytesFrom1024OnElseBytes)
     }
 }
 
-namespace {
+namespace
+{
 
 std::string Utf8(const fs::path& p)
 {

@@ -11,11 +11,15 @@
 #include <ostream>
 #include <string>
 
-namespace {
+namespace
+{
 
 // Cases show their name in test listings, not their bytes.
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
+requires requires(const Case& c)
+{
+    c.name;
+}
 void PrintTo(const Case& c, std::ostream* os)
 {
     *os << c.name;
@@ -99,21 +103,16 @@ TEST_P(FormTableTest, EveryKindHasWhatItNeeds)
 {
     for (const TControlDesc& control : form().controls) {
         switch (control.kind) {
-        case TControlKind::Image:
-        case TControlKind::FlatButton:
-            EXPECT_NE(control.picture, nullptr) << control.name;
-            break;
-        case TControlKind::Label:
-        case TControlKind::FlatCheckBox:
-        case TControlKind::OpenDialog:
-            EXPECT_NE(control.caption, nullptr) << control.name;
-            break;
-        case TControlKind::FlatComboBox:
-            EXPECT_GE(control.itemIndex, 0) << control.name;
-            EXPECT_LT(control.itemIndex, static_cast<int>(ComboItems(control).size())) << control.name;
-            break;
-        default:
-            break;
+            case TControlKind::Image:
+            case TControlKind::FlatButton: EXPECT_NE(control.picture, nullptr) << control.name; break;
+            case TControlKind::Label:
+            case TControlKind::FlatCheckBox:
+            case TControlKind::OpenDialog: EXPECT_NE(control.caption, nullptr) << control.name; break;
+            case TControlKind::FlatComboBox:
+                EXPECT_GE(control.itemIndex, 0) << control.name;
+                EXPECT_LT(control.itemIndex, static_cast<int>(ComboItems(control).size())) << control.name;
+                break;
+            default: break;
         }
         if (control.tabStop) {
             EXPECT_TRUE(IsWindowedControl(control.kind)) << control.name;
@@ -165,7 +164,9 @@ struct RectCase
     TFormPoint centre;
 };
 
-class MainRectTest : public ::testing::TestWithParam<RectCase> {};
+class MainRectTest : public ::testing::TestWithParam<RectCase>
+{
+};
 
 TEST_P(MainRectTest, CountsTheBorderedPanelsEdges)
 {
@@ -179,13 +180,14 @@ TEST_P(MainRectTest, CountsTheBorderedPanelsEdges)
     EXPECT_EQ(centre.y, GetParam().centre.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, MainRectTest, ::testing::Values(
-    RectCase{"pan_MAIN", {0, 0, 499, 274}, {249, 137}},
-    RectCase{"img_W_CLOSE_ON", {474, 2, 21, 21}, {484, 12}},
-    RectCase{"pan_BOTTOM", {2, 211, 496, 62}, {250, 242}},
-    RectCase{"cmd_EXIT", {439, 214, 55, 55}, {466, 241}},
-    RectCase{"cmd_OPEN", {24, 182, 21, 21}, {34, 192}},
-    RectCase{"lbl_PROC1", {4 + 141 + 2 + 7, 28 + 67 + 2 + 7, 193, 13}, {154 + 96, 104 + 6}}),
+INSTANTIATE_TEST_SUITE_P(
+    Controls, MainRectTest,
+    ::testing::Values(RectCase{"pan_MAIN", {0, 0, 499, 274}, {249, 137}},
+                      RectCase{"img_W_CLOSE_ON", {474, 2, 21, 21}, {484, 12}},
+                      RectCase{"pan_BOTTOM", {2, 211, 496, 62}, {250, 242}},
+                      RectCase{"cmd_EXIT", {439, 214, 55, 55}, {466, 241}},
+                      RectCase{"cmd_OPEN", {24, 182, 21, 21}, {34, 192}},
+                      RectCase{"lbl_PROC1", {4 + 141 + 2 + 7, 28 + 67 + 2 + 7, 193, 13}, {154 + 96, 104 + 6}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormLookupTest, UnknownNamesAreRefused)

@@ -90,11 +90,10 @@ struct Write
 using Step = std::variant<Read, Write>;
 
 // The file the system's profile functions leave, against ours.
-enum class SystemFile
-{
-    Same, // byte for byte
+enum class SystemFile {
+    Same,   // byte for byte
     Layout, // the same lines, but blank lines dropped, blanks around names, values and "=" gone, CR LF line ends
-    Order, // the same lines, a new key in another place within its section
+    Order,  // the same lines, a new key in another place within its section
 };
 
 struct IniCase
@@ -127,14 +126,14 @@ const std::vector<IniCase> Cases = {
     {"reading never creates the file", std::nullopt, {Read{"Settings", "Top"}, Read{"Other", "x"}}, std::nullopt},
     {"0x, $ and signs",
      Numbers,
-     {Read{"Settings", "Top", 32},     Read{"Settings", "Left", 32},   Read{"Settings", "A", Default},
-      Read{"Settings", "B", -5},       Read{"Settings", "C", 7},       Read{"Settings", "D", Default},
-      Read{"Settings", "E", -1},       Read{"Settings", "F", Default}, Read{"Settings", "G", Default},
-      Read{"Settings", "H", Min32},    Read{"Settings", "I", 31},      Read{"Settings", "J", 31},
-      Read{"Settings", "K", 42},       Read{"Settings", "L", Default}, Read{"Settings", "M", 7},
-      Read{"Settings", "N", Default},  Read{"Settings", "O", Default}, Read{"Settings", "P", Max32},
-      Read{"Settings", "Q", 0},        Read{"Settings", "R", Default}, Read{"Settings", "S", Min32},
-      Read{"Settings", "T", Default},  Read{"Settings", "U", Default}, Read{"Settings", "missing", Default}},
+     {Read{"Settings", "Top", 32},    Read{"Settings", "Left", 32},   Read{"Settings", "A", Default},
+      Read{"Settings", "B", -5},      Read{"Settings", "C", 7},       Read{"Settings", "D", Default},
+      Read{"Settings", "E", -1},      Read{"Settings", "F", Default}, Read{"Settings", "G", Default},
+      Read{"Settings", "H", Min32},   Read{"Settings", "I", 31},      Read{"Settings", "J", 31},
+      Read{"Settings", "K", 42},      Read{"Settings", "L", Default}, Read{"Settings", "M", 7},
+      Read{"Settings", "N", Default}, Read{"Settings", "O", Default}, Read{"Settings", "P", Max32},
+      Read{"Settings", "Q", 0},       Read{"Settings", "R", Default}, Read{"Settings", "S", Min32},
+      Read{"Settings", "T", Default}, Read{"Settings", "U", Default}, Read{"Settings", "missing", Default}},
      Numbers},
     {"case-insensitive sections and keys",
      "[settings]\r\ntop=5\r\nLEFT=6\r\n",
@@ -154,10 +153,7 @@ const std::vector<IniCase> Cases = {
      {Write{"Settings", "Top", "247"}, Write{"Settings", "Left", "262"}},
      "[Other]\r\nx=1\r\n[Settings]\r\nTop=247\r\nLeft=262\r\n"},
     {"an empty file", "", {Write{"Settings", "Top", "1"}}, "[Settings]\r\nTop=1\r\n"},
-    {"a section header without a line end",
-     "[Settings]",
-     {Write{"Settings", "Top", "1"}},
-     "[Settings]\r\nTop=1\r\n"},
+    {"a section header without a line end", "[Settings]", {Write{"Settings", "Top", "1"}}, "[Settings]\r\nTop=1\r\n"},
     {"no line end after the last line",
      "[Settings]\r\nTop=1",
      {Write{"Settings", "Left", "2"}, Write{"Other", "x", "3"}},
@@ -246,7 +242,8 @@ std::string Layoutless(const std::string& bytes)
         if (line.front() == '[' && line.back() == ']')
             line = "[" + trim(std::string_view(line).substr(1, line.size() - 2)) + "]";
         else if (line.front() != ';' && equals != std::string::npos)
-            line = trim(std::string_view(line).substr(0, equals)) + "=" + trim(std::string_view(line).substr(equals + 1));
+            line =
+                trim(std::string_view(line).substr(0, equals)) + "=" + trim(std::string_view(line).substr(equals + 1));
         result += line + "\n";
     }
     return result;
@@ -268,8 +265,8 @@ bool Exists(const std::string& path)
 
 void WriteBytes(const std::string& path, const std::string& bytes)
 {
-    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                      nullptr);
+    const HANDLE file =
+        ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
     DWORD written = 0;
     ASSERT_TRUE(::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
@@ -346,15 +343,11 @@ TEST_F(IniDifferentialTest, SameValuesAndSameBytesAsTheProfileFunctions)
         EXPECT_EQ(ReadAnsiFile(oursPath), *c.expected);
         const std::string system = ReadAnsiFile(systemPath);
         switch (c.system) {
-        case SystemFile::Same:
-            EXPECT_EQ(system, *c.expected) << "the profile functions wrote other bytes";
-            break;
-        case SystemFile::Layout:
-            EXPECT_EQ(Layoutless(system), Layoutless(*c.expected));
-            break;
-        case SystemFile::Order:
-            EXPECT_EQ(SortedLines(Layoutless(system)), SortedLines(Layoutless(*c.expected)));
-            break;
+            case SystemFile::Same: EXPECT_EQ(system, *c.expected) << "the profile functions wrote other bytes"; break;
+            case SystemFile::Layout: EXPECT_EQ(Layoutless(system), Layoutless(*c.expected)); break;
+            case SystemFile::Order:
+                EXPECT_EQ(SortedLines(Layoutless(system)), SortedLines(Layoutless(*c.expected)));
+                break;
         }
     }
 }

@@ -104,18 +104,41 @@ TEST_F(IniFileTest, ReadIntegerConvertsLikeTheProfileReader)
         std::int32_t expected;
     };
     const std::vector<Case> cases = {
-        {"0x20", 32},         {"0X20", 32},           {"$20", 32},
-        {"x1F", 31},          {"X1f", 31},            {"$FFFFFFFF", -1},
-        {"0x7fffffff", kMax}, {"$12345678", 0x12345678}, {"$123456789", kDefault},
-        {"0x123456789", kDefault}, {"0x", kDefault},  {"$", kDefault},
-        {"x", kDefault},      {"-0x5", kDefault},     {"-$5", kDefault},
-        {"0x-5", kDefault},   {"12abc", kDefault},    {"99999999999", kDefault},
-        {"-2147483648", kMin}, {"2147483647", kMax},  {"2147483648", kDefault},
-        {"-2147483649", kDefault}, {"+5", 5},         {"-500", -500},
-        {"00012", 12},        {"0", 0},               {" 7", 7},
-        {"\" 7\"", 7},        {"\"7 \"", kDefault},   {"'0x10'", 16},
-        {"", kDefault},       {"-", kDefault},        {"+-5", kDefault},
-        {"1 2", kDefault},    {"1.5", kDefault},
+        {"0x20", 32},
+        {"0X20", 32},
+        {"$20", 32},
+        {"x1F", 31},
+        {"X1f", 31},
+        {"$FFFFFFFF", -1},
+        {"0x7fffffff", kMax},
+        {"$12345678", 0x12345678},
+        {"$123456789", kDefault},
+        {"0x123456789", kDefault},
+        {"0x", kDefault},
+        {"$", kDefault},
+        {"x", kDefault},
+        {"-0x5", kDefault},
+        {"-$5", kDefault},
+        {"0x-5", kDefault},
+        {"12abc", kDefault},
+        {"99999999999", kDefault},
+        {"-2147483648", kMin},
+        {"2147483647", kMax},
+        {"2147483648", kDefault},
+        {"-2147483649", kDefault},
+        {"+5", 5},
+        {"-500", -500},
+        {"00012", 12},
+        {"0", 0},
+        {" 7", 7},
+        {"\" 7\"", 7},
+        {"\"7 \"", kDefault},
+        {"'0x10'", 16},
+        {"", kDefault},
+        {"-", kDefault},
+        {"+-5", kDefault},
+        {"1 2", kDefault},
+        {"1.5", kDefault},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("Top=" + c.stored);
@@ -133,11 +156,10 @@ TEST_F(IniFileTest, ReadBoolIsZeroOrNotZero)
         bool expected;
     };
     const std::vector<Case> cases = {
-        {"StayOnTop=-1", false, true},  {"StayOnTop=0x10", false, true},
-        {"StayOnTop=1", false, true},   {"StayOnTop=0", true, false},
-        {"StayOnTop=$0", true, false},  {"StayOnTop=abc", true, true},
-        {"StayOnTop=abc", false, false}, {"StayOnTop=", true, true},
-        {nullptr, true, true},          {nullptr, false, false},
+        {"StayOnTop=-1", false, true},   {"StayOnTop=0x10", false, true}, {"StayOnTop=1", false, true},
+        {"StayOnTop=0", true, false},    {"StayOnTop=$0", true, false},   {"StayOnTop=abc", true, true},
+        {"StayOnTop=abc", false, false}, {"StayOnTop=", true, true},      {nullptr, true, true},
+        {nullptr, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.line ? c.line : "(missing)") + (c.def ? " def true" : " def false"));
@@ -226,15 +248,17 @@ TEST_F(IniFileTest, NewFileHoldsTheKeysInWriteOrder)
         ini.WriteBool("Settings", "StayOnTop", true);
         ini.WriteInteger("Settings", "Language", 0);
         // Each write is on disk before the object goes.
-        EXPECT_EQ(ReadBytes(m_ini), "[Settings]" + kNewLine + "Top=247" + kNewLine + "Left=-262" + kNewLine
-                                        + "StayOnTop=1" + kNewLine + "Language=0" + kNewLine);
+        EXPECT_EQ(ReadBytes(m_ini),
+                  "[Settings]" + kNewLine + "Top=247" + kNewLine + "Left=-262" + kNewLine + "StayOnTop=1" + kNewLine
+                      + "Language=0" + kNewLine);
         ini.WriteBool("Settings", "StayOnTop", false);
         ini.WriteInteger("Settings", "Language", std::numeric_limits<std::int32_t>::min());
         EXPECT_FALSE(ini.ReadBool("Settings", "StayOnTop", true));
         EXPECT_EQ(ini.ReadInteger("Settings", "Left", kDefault), -262);
     }
-    EXPECT_EQ(ReadBytes(m_ini), "[Settings]" + kNewLine + "Top=247" + kNewLine + "Left=-262" + kNewLine
-                                    + "StayOnTop=0" + kNewLine + "Language=-2147483648" + kNewLine);
+    EXPECT_EQ(ReadBytes(m_ini),
+              "[Settings]" + kNewLine + "Top=247" + kNewLine + "Left=-262" + kNewLine + "StayOnTop=0" + kNewLine
+                  + "Language=-2147483648" + kNewLine);
     EXPECT_EQ(FolderEntries(m_folder), std::set<std::string>{"qrvl.ini"});
 }
 
@@ -260,35 +284,57 @@ TEST_F(IniFileTest, WritesChangeOnlyTheirOwnLine)
          "; heads the next section\r\n[Extra]\r\nodd line\r\n[Third]\r\nKey=2\r\n"},
         // The replaced line keeps the key's spelling in the file and loses its
         // blanks and quotes, as the profile writer does.
-        {"case-insensitive names keep the file's spelling", "[settings]\nTOP = \"1\" \n",
+        {"case-insensitive names keep the file's spelling",
+         "[settings]\nTOP = \"1\" \n",
          {{"Settings", "Top", "2"}, {"SETTINGS", "Left", "3"}},
          "[settings]\nTOP=2\nLeft=3\n"},
-        {"added key goes before trailing blank lines", "[Settings]\nTop=1\n\n\n[Other]\nA=1\n",
-         {{"Settings", "Left", "2"}}, "[Settings]\nTop=1\nLeft=2\n\n\n[Other]\nA=1\n"},
-        {"added key goes after the last key", "[Settings]\nTop=1\nodd line\n; next\n[Other]\n",
-         {{"Settings", "Left", "2"}}, "[Settings]\nTop=1\nLeft=2\nodd line\n; next\n[Other]\n"},
-        {"section without keys", "[Settings]\n; only a comment\n\n[Other]\n",
-         {{"Settings", "Top", "1"}}, "[Settings]\n; only a comment\nTop=1\n\n[Other]\n"},
-        {"first of duplicate keys replaced", "[Settings]\nTop=1\nTop=2\n",
-         {{"Settings", "Top", "9"}}, "[Settings]\nTop=9\nTop=2\n"},
-        {"first of duplicate sections used", "[Settings]\nA=1\n[Settings]\nTop=2\n",
-         {{"Settings", "Top", "9"}}, "[Settings]\nA=1\nTop=9\n[Settings]\nTop=2\n"},
-        {"replace in a last line without line ending", "[Settings]\nTop=1",
-         {{"Settings", "Top", "2"}}, "[Settings]\nTop=2"},
-        {"add after a last line without line ending", "[Settings]\nTop=1",
-         {{"Settings", "Left", "3"}}, "[Settings]\nTop=1\nLeft=3\n"},
-        {"add to a header without line ending", "[Settings]", {{"Settings", "Top", "1"}},
+        {"added key goes before trailing blank lines",
+         "[Settings]\nTop=1\n\n\n[Other]\nA=1\n",
+         {{"Settings", "Left", "2"}},
+         "[Settings]\nTop=1\nLeft=2\n\n\n[Other]\nA=1\n"},
+        {"added key goes after the last key",
+         "[Settings]\nTop=1\nodd line\n; next\n[Other]\n",
+         {{"Settings", "Left", "2"}},
+         "[Settings]\nTop=1\nLeft=2\nodd line\n; next\n[Other]\n"},
+        {"section without keys",
+         "[Settings]\n; only a comment\n\n[Other]\n",
+         {{"Settings", "Top", "1"}},
+         "[Settings]\n; only a comment\nTop=1\n\n[Other]\n"},
+        {"first of duplicate keys replaced",
+         "[Settings]\nTop=1\nTop=2\n",
+         {{"Settings", "Top", "9"}},
+         "[Settings]\nTop=9\nTop=2\n"},
+        {"first of duplicate sections used",
+         "[Settings]\nA=1\n[Settings]\nTop=2\n",
+         {{"Settings", "Top", "9"}},
+         "[Settings]\nA=1\nTop=9\n[Settings]\nTop=2\n"},
+        {"replace in a last line without line ending",
+         "[Settings]\nTop=1",
+         {{"Settings", "Top", "2"}},
+         "[Settings]\nTop=2"},
+        {"add after a last line without line ending",
+         "[Settings]\nTop=1",
+         {{"Settings", "Left", "3"}},
+         "[Settings]\nTop=1\nLeft=3\n"},
+        {"add to a header without line ending",
+         "[Settings]",
+         {{"Settings", "Top", "1"}},
          "[Settings]" + kNewLine + "Top=1" + kNewLine},
-        {"new section after a last line without line ending", "[Other]\r\nA=1",
-         {{"Settings", "Top", "5"}}, "[Other]\r\nA=1\r\n[Settings]\r\nTop=5\r\n"},
-        {"file without sections", "Top=1\nfree text\n", {{"Settings", "Top", "5"}},
+        {"new section after a last line without line ending",
+         "[Other]\r\nA=1",
+         {{"Settings", "Top", "5"}},
+         "[Other]\r\nA=1\r\n[Settings]\r\nTop=5\r\n"},
+        {"file without sections",
+         "Top=1\nfree text\n",
+         {{"Settings", "Top", "5"}},
          "Top=1\nfree text\n[Settings]\nTop=5\n"},
-        {"CR line endings", "[Settings]\rTop=1\r", {{"Settings", "Left", "2"}},
-         "[Settings]\rTop=1\rLeft=2\r"},
+        {"CR line endings", "[Settings]\rTop=1\r", {{"Settings", "Left", "2"}}, "[Settings]\rTop=1\rLeft=2\r"},
         // Ending the new line with the file's first line end (a lone CR) would
         // join it to the blank line after it, whose LF is all it holds.
-        {"added line ends like the line before it", "; old\r[Settings]\n\n[Other]\n",
-         {{"Settings", "Top", "1"}}, "; old\r[Settings]\nTop=1\n\n[Other]\n"},
+        {"added line ends like the line before it",
+         "; old\r[Settings]\n\n[Other]\n",
+         {{"Settings", "Top", "1"}},
+         "; old\r[Settings]\nTop=1\n\n[Other]\n"},
         {"empty file", "", {{"Settings", "Top", "1"}}, "[Settings]" + kNewLine + "Top=1" + kNewLine},
     };
     for (const Case& c : cases) {
@@ -402,8 +448,8 @@ TEST_F(IniFileTest, UnwritablePathThrowsAndLeavesNothingBehind)
 {
     WriteBytes(m_folder / "afile", "not a folder");
     fs::create_directory(m_folder / "folder.ini");
-    for (const fs::path& path : {m_folder / "afile" / "qrvl.ini", m_folder / "missing" / "qrvl.ini",
-                                 m_folder / "folder.ini"}) {
+    for (const fs::path& path :
+         {m_folder / "afile" / "qrvl.ini", m_folder / "missing" / "qrvl.ini", m_folder / "folder.ini"}) {
         SCOPED_TRACE(ToUtf8(path));
         TIniFile ini(ToUtf8(path));
         try {
@@ -437,7 +483,9 @@ TEST_F(IniFileTest, MessageNamesThePathAsGiven)
 
 struct stat StatOf(const fs::path& path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     EXPECT_EQ(::stat(path.c_str(), &st), 0);
     return st;
 }
@@ -478,8 +526,9 @@ protected:
         m_dir = m_folder / "app";
         fs::create_directory(m_dir);
         m_ini = m_dir / "qrvl.ini";
-        fs::permissions(m_folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
-                                      | fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(m_folder,
+                        fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read
+                            | fs::perms::others_exec);
     }
 
     // Makes the folder and (when present) the file writable or not for the
@@ -487,20 +536,22 @@ protected:
     void Prepare(bool folderWritable, bool fileWritable)
     {
         const fs::perms readable = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
-                                   | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+            | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
         if (m_root) {
             ASSERT_EQ(::chown(m_dir.c_str(), folderWritable ? m_uid : 0, folderWritable ? m_gid : 0), 0);
             fs::permissions(m_dir, readable | fs::perms::owner_write);
             if (fs::exists(m_ini)) {
                 ASSERT_EQ(::chown(m_ini.c_str(), fileWritable ? m_uid : 0, fileWritable ? m_gid : 0), 0);
-                fs::permissions(m_ini, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
-                                           | fs::perms::others_read);
+                fs::permissions(m_ini,
+                                fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                                    | fs::perms::others_read);
             }
         } else {
             fs::permissions(m_dir, readable | (folderWritable ? fs::perms::owner_write : fs::perms::none));
             if (fs::exists(m_ini))
-                fs::permissions(m_ini, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read
-                                           | (fileWritable ? fs::perms::owner_write : fs::perms::none));
+                fs::permissions(m_ini,
+                                fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read
+                                    | (fileWritable ? fs::perms::owner_write : fs::perms::none));
         }
     }
 
@@ -580,8 +631,9 @@ TEST_F(IniFilePermissionTest, StickyFolderFallsBackToWritingInPlace)
         GTEST_SKIP() << "needs root to own the file while another user writes it";
     WriteBytes(m_ini, "[Settings]\nTop=1\n");
     fs::permissions(m_dir, fs::perms::all | fs::perms::sticky_bit);
-    fs::permissions(m_ini, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
-                               | fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(m_ini,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write
+                        | fs::perms::others_read | fs::perms::others_write);
     const ino_t inode = StatOf(m_ini).st_ino;
 
     EXPECT_EQ(WriteTopInChild(2), Written);

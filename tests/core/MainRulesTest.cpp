@@ -13,11 +13,15 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Cases show their name in test listings, not their bytes.
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
+requires requires(const Case& c)
+{
+    c.name;
+}
 void PrintTo(const Case& c, std::ostream* os)
 {
     *os << c.name;
@@ -39,13 +43,18 @@ const std::vector<WorkflowCase> workflowCases = {
     {"DigestRunning", {AtDigestStart}, {false, false, false, true, true, true}},
     {"ChecksumShown", {AtDigestStart, AfterDigest}, {true, true, true, true, true, false}},
     {"FirstDigestFailed", {AtDigestStart, AfterDigestFailed}, {false, false, false, true, true, false}},
-    {"RefreshRunningAfterASuccess", {AtDigestStart, AfterDigest, AtDigestStart}, {true, false, false, true, true, true}},
-    {"RefreshFailedAfterASuccess", {AtDigestStart, AfterDigest, AtDigestStart, AfterDigestFailed},
+    {"RefreshRunningAfterASuccess",
+     {AtDigestStart, AfterDigest, AtDigestStart},
+     {true, false, false, true, true, true}},
+    {"RefreshFailedAfterASuccess",
+     {AtDigestStart, AfterDigest, AtDigestStart, AfterDigestFailed},
      {true, false, false, true, true, false}},
     {"FieldChangedAtStart", {AfterChecksumFieldChange}, {false, false, false, true, true, false}},
 };
 
-class WorkflowTest : public ::testing::TestWithParam<WorkflowCase> {};
+class WorkflowTest : public ::testing::TestWithParam<WorkflowCase>
+{
+};
 
 TEST_P(WorkflowTest, EnablesWhatTheFieldAllows)
 {
@@ -84,7 +93,9 @@ struct CompareCase
     bool equal;
 };
 
-class CompareRuleTest : public ::testing::TestWithParam<CompareCase> {};
+class CompareRuleTest : public ::testing::TestWithParam<CompareCase>
+{
+};
 
 TEST_P(CompareRuleTest, IgnoresCaseAndNothingElse)
 {
@@ -94,17 +105,21 @@ TEST_P(CompareRuleTest, IgnoresCaseAndNothingElse)
     EXPECT_EQ(CompareOutcome(equal), equal ? TOutcome::HashEqual : TOutcome::HashNotEqual);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CompareRuleTest, ::testing::Values(
-    CompareCase{"Same", "d41d8cd98f00b204e9800998ecf8427e", "d41d8cd98f00b204e9800998ecf8427e", true},
-    CompareCase{"UpperCaseWanted", "D41D8CD98F00B204E9800998ECF8427E", "d41d8cd98f00b204e9800998ecf8427e", true},
-    CompareCase{"MixedCase", "d41D8cd98F00b204e9800998ecf8427E", "D41d8cd98f00b204e9800998ecf8427e", true},
-    CompareCase{"BothEmpty", "", "", true},
-    CompareCase{"EmptyWanted", "", "d41d8cd98f00b204e9800998ecf8427e", false},
-    CompareCase{"NoChecksumYet", "d41d8cd98f00b204e9800998ecf8427e", "", false},
-    CompareCase{"LeadingBlankIsNotTrimmed", " d41d8cd98f00b204e9800998ecf8427", "d41d8cd98f00b204e9800998ecf8427", false},
-    CompareCase{"TrailingBlankIsNotTrimmed", "d41d8cd98f00b204e9800998ecf8427e ", "d41d8cd98f00b204e9800998ecf8427e", false},
-    CompareCase{"OneDigitDiffers", "d41d8cd98f00b204e9800998ecf8427f", "d41d8cd98f00b204e9800998ecf8427e", false},
-    CompareCase{"BytesAboveAsciiStayAsTheyAre", "\xC3\x84", "\xC3\xA4", false}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompareRuleTest,
+    ::testing::Values(
+        CompareCase{"Same", "d41d8cd98f00b204e9800998ecf8427e", "d41d8cd98f00b204e9800998ecf8427e", true},
+        CompareCase{"UpperCaseWanted", "D41D8CD98F00B204E9800998ECF8427E", "d41d8cd98f00b204e9800998ecf8427e", true},
+        CompareCase{"MixedCase", "d41D8cd98F00b204e9800998ecf8427E", "D41d8cd98f00b204e9800998ecf8427e", true},
+        CompareCase{"BothEmpty", "", "", true},
+        CompareCase{"EmptyWanted", "", "d41d8cd98f00b204e9800998ecf8427e", false},
+        CompareCase{"NoChecksumYet", "d41d8cd98f00b204e9800998ecf8427e", "", false},
+        CompareCase{"LeadingBlankIsNotTrimmed", " d41d8cd98f00b204e9800998ecf8427", "d41d8cd98f00b204e9800998ecf8427",
+                    false},
+        CompareCase{"TrailingBlankIsNotTrimmed", "d41d8cd98f00b204e9800998ecf8427e ",
+                    "d41d8cd98f00b204e9800998ecf8427e", false},
+        CompareCase{"OneDigitDiffers", "d41d8cd98f00b204e9800998ecf8427f", "d41d8cd98f00b204e9800998ecf8427e", false},
+        CompareCase{"BytesAboveAsciiStayAsTheyAre", "\xC3\x84", "\xC3\xA4", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShownChecksumTest, IsTheDigestInLowerCase)
@@ -132,7 +147,9 @@ struct SourceCase
     const char* unit;
 };
 
-class FileSourceTest : public ::testing::TestWithParam<SourceCase> {};
+class FileSourceTest : public ::testing::TestWithParam<SourceCase>
+{
+};
 
 TEST_P(FileSourceTest, ShowsThePathAndSizeItsOwnWay)
 {
@@ -148,10 +165,10 @@ TEST_P(FileSourceTest, ShowsThePathAndSizeItsOwnWay)
     EXPECT_EQ(info.file.substr(info.file.size() - 10), delim + "..." + delim + "x.txt") << info.file;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, FileSourceTest, ::testing::Values(
-    SourceCase{"Dialog", TFileSource::Dialog, 35, " Bytes"},
-    SourceCase{"Drop", TFileSource::Drop, 32, " Byte"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sources, FileSourceTest,
+                         ::testing::Values(SourceCase{"Dialog", TFileSource::Dialog, 35, " Bytes"},
+                                           SourceCase{"Drop", TFileSource::Drop, 32, " Byte"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct MessageCase
 {
@@ -173,25 +190,47 @@ TEST_P(MessageTest, TextCaptionAndIconOfEachOutcome)
     EXPECT_EQ(MessageFor(table, GetParam().outcome, GetParam().language), GetParam().expected);
 }
 
-const std::string manualText = "Die Hilfe-Datei konnte nicht gefunden werden!\nBitte \xC3\xBC" "berpr\xC3\xBC"
+const std::string manualText = "Die Hilfe-Datei konnte nicht gefunden werden!\nBitte \xC3\xBC"
+                               "berpr\xC3\xBC"
                                "fen Sie, ob die Datei 'Handbuch_QRVL.pdf' im Programmverzeichnis vorhanden ist.";
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, MessageTest, ::testing::Values(
-    MessageCase{"EqualEnglish", TOutcome::HashEqual, 0, {"Hash is equal!", "Information", 0x40}},
-    MessageCase{"EqualGerman", TOutcome::HashEqual, 1, {"Pr\xC3\xBC" "fsummen sind identisch!", "Information", 0x40}},
-    MessageCase{"NotEqualEnglish", TOutcome::HashNotEqual, 0, {"Hash is NOT equal!", "Warning", 0x30}},
-    MessageCase{"NotEqualGerman", TOutcome::HashNotEqual, 1,
-                {"Die Pr\xC3\xBC" "fsummen sind NICHT identisch!", "Warnung", 0x30}},
-    MessageCase{"CreatedGerman", TOutcome::FileCreated, 1, {"Datei erfolgreich angelegt:", "Fertig", 0x40}},
-    MessageCase{"NotCreatedEnglish", TOutcome::FileNotCreated, 0, {"The file could not be created!", "Error", 0x30}},
-    MessageCase{"FailedGerman", TOutcome::ChecksumFailed, 1,
-                {"Die Pr\xC3\xBC" "fsumme konnte nicht erstellt werden!", "Fehler", 0x30}},
-    MessageCase{"NoLanguageSelectedReadsEnglish", TOutcome::HashNotEqual, -1, {"Hash is NOT equal!", "Warning", 0x30}},
-    MessageCase{"UnknownLanguageReadsEnglish", TOutcome::ChecksumFailed, 7,
-                {"The checksum could not be created!", "Error", 0x30}},
-    MessageCase{"ManualIsGermanOnly", TOutcome::ManualMissing, 0, {manualText, "Fehler", 0x30}},
-    MessageCase{"MailIsGermanOnly", TOutcome::MailFailed, 0,
-                {"Der Standard-E-Mail-Client konnte nicht geladen werden.", "Fehler", 0x30}}),
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, MessageTest,
+    ::testing::Values(
+        MessageCase{"EqualEnglish", TOutcome::HashEqual, 0, {"Hash is equal!", "Information", 0x40}},
+        MessageCase{"EqualGerman",
+                    TOutcome::HashEqual,
+                    1,
+                    {"Pr\xC3\xBC"
+                     "fsummen sind identisch!",
+                     "Information", 0x40}},
+        MessageCase{"NotEqualEnglish", TOutcome::HashNotEqual, 0, {"Hash is NOT equal!", "Warning", 0x30}},
+        MessageCase{"NotEqualGerman",
+                    TOutcome::HashNotEqual,
+                    1,
+                    {"Die Pr\xC3\xBC"
+                     "fsummen sind NICHT identisch!",
+                     "Warnung", 0x30}},
+        MessageCase{"CreatedGerman", TOutcome::FileCreated, 1, {"Datei erfolgreich angelegt:", "Fertig", 0x40}},
+        MessageCase{
+            "NotCreatedEnglish", TOutcome::FileNotCreated, 0, {"The file could not be created!", "Error", 0x30}},
+        MessageCase{"FailedGerman",
+                    TOutcome::ChecksumFailed,
+                    1,
+                    {"Die Pr\xC3\xBC"
+                     "fsumme konnte nicht erstellt werden!",
+                     "Fehler", 0x30}},
+        MessageCase{
+            "NoLanguageSelectedReadsEnglish", TOutcome::HashNotEqual, -1, {"Hash is NOT equal!", "Warning", 0x30}},
+        MessageCase{"UnknownLanguageReadsEnglish",
+                    TOutcome::ChecksumFailed,
+                    7,
+                    {"The checksum could not be created!", "Error", 0x30}},
+        MessageCase{"ManualIsGermanOnly", TOutcome::ManualMissing, 0, {manualText, "Fehler", 0x30}},
+        MessageCase{"MailIsGermanOnly",
+                    TOutcome::MailFailed,
+                    0,
+                    {"Der Standard-E-Mail-Client konnte nicht geladen werden.", "Fehler", 0x30}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FixedMessageTest, ManualAndMailReadTheSameInEveryLanguage)

@@ -112,10 +112,9 @@ TMD5Digest OpenSslDigest(const std::string& data)
 class MemoryStream final : public TStream
 {
 public:
-    enum class Failure
-    {
+    enum class Failure {
         None,
-        Throw, // raises like a file stream whose read fails
+        Throw,         // raises like a file stream whose read fails
         NegativeCount, // reports failure the way a careless stream might
     };
 

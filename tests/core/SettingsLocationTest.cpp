@@ -75,7 +75,7 @@ void SetWritable(const fs::path& path, bool writable)
 {
     const bool folder = fs::is_directory(path);
     const fs::perms base = folder ? fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
-                                        | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec
+            | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec
                                   : fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     const fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     fs::permissions(path, writable ? base | write : base);
@@ -126,7 +126,8 @@ protected:
                 return found == environment.end() ? std::nullopt : std::optional<std::string>(found->second);
             };
             Outcome outcome;
-            outcome.top = TIniFile(SettingsLocation(appDir, lookup).ReadPath()).ReadInteger("Settings", "Top", kDefault);
+            outcome.top =
+                TIniFile(SettingsLocation(appDir, lookup).ReadPath()).ReadInteger("Settings", "Top", kDefault);
             const SettingsLocation atClose(appDir, lookup);
             outcome.besideProgram = atClose.BesideProgram();
             try {
@@ -181,24 +182,19 @@ TEST_P(SettingsLocationTest, ReadsAndWritesTheRightFile)
     }
     fs::path configHome = home / ".config";
     switch (c.xdg) {
-    case Xdg::Unset:
-        break;
-    case Xdg::Set:
-        configHome = root / "xdg";
-        fs::create_directory(configHome);
-        SetWritable(configHome, true);
-        environment["XDG_CONFIG_HOME"] = configHome.string();
-        break;
-    case Xdg::Empty:
-        environment["XDG_CONFIG_HOME"] = "";
-        break;
-    case Xdg::Relative:
-        environment["XDG_CONFIG_HOME"] = "xdg";
-        break;
-    case Xdg::UnderFile:
-        configHome = root / "plain" / "xdg";
-        environment["XDG_CONFIG_HOME"] = configHome.string();
-        break;
+        case Xdg::Unset: break;
+        case Xdg::Set:
+            configHome = root / "xdg";
+            fs::create_directory(configHome);
+            SetWritable(configHome, true);
+            environment["XDG_CONFIG_HOME"] = configHome.string();
+            break;
+        case Xdg::Empty: environment["XDG_CONFIG_HOME"] = ""; break;
+        case Xdg::Relative: environment["XDG_CONFIG_HOME"] = "xdg"; break;
+        case Xdg::UnderFile:
+            configHome = root / "plain" / "xdg";
+            environment["XDG_CONFIG_HOME"] = configHome.string();
+            break;
     }
     const fs::path userIni = configHome / "quarvel" / "qrvl.ini";
     if (c.userIni) {
@@ -223,14 +219,16 @@ TEST_P(SettingsLocationTest, ReadsAndWritesTheRightFile)
     const std::string userAfter = ReadBytes(userIni);
     const std::string programExpected = c.write == Where::Program ? "[Settings]\nTop=99\n" : programBefore;
     const std::string userExpected = c.write != Where::User ? userBefore
-                                     : c.userIni          ? "; mine\n[Settings]\nTop=99\n"
-                                                          : "[Settings]\nTop=99\n";
+        : c.userIni                                         ? "; mine\n[Settings]\nTop=99\n"
+                                                            : "[Settings]\nTop=99\n";
     EXPECT_EQ(programAfter, programExpected);
     EXPECT_EQ(userAfter, userExpected);
 
     // A folder made for the user is the user's alone.
     if (c.write == Where::User && !userFolderExisted) {
-        struct stat info{};
+        struct stat info
+        {
+        };
         ASSERT_EQ(::stat(userIni.parent_path().c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0700u);
         EXPECT_EQ(info.st_uid, m_uid == 0 ? ::geteuid() : m_uid);
@@ -246,26 +244,26 @@ TEST_P(SettingsLocationTest, ReadsAndWritesTheRightFile)
 const Case kCases[] = {
     {"portable_first_start", Folder::Writable, ProgramIni::None, false, Xdg::Unset, Home::Folder, Where::Nowhere,
      Where::Program},
-    {"portable_keeps_its_file_beside_a_user_file", Folder::Writable, ProgramIni::Writable, true, Xdg::Set,
-     Home::Folder, Where::Program, Where::Program},
+    {"portable_keeps_its_file_beside_a_user_file", Folder::Writable, ProgramIni::Writable, true, Xdg::Set, Home::Folder,
+     Where::Program, Where::Program},
     {"read_only_folder_with_writable_file", Folder::ReadOnly, ProgramIni::Writable, true, Xdg::Set, Home::Folder,
      Where::Program, Where::Program},
-    {"installed_first_start_home", Folder::ReadOnly, ProgramIni::None, false, Xdg::Unset, Home::Folder,
-     Where::Nowhere, Where::User},
+    {"installed_first_start_home", Folder::ReadOnly, ProgramIni::None, false, Xdg::Unset, Home::Folder, Where::Nowhere,
+     Where::User},
     {"installed_first_start_xdg", Folder::ReadOnly, ProgramIni::None, false, Xdg::Set, Home::Folder, Where::Nowhere,
      Where::User},
     {"installed_shipped_file_read_then_user_written", Folder::ReadOnly, ProgramIni::ReadOnly, false, Xdg::Set,
      Home::Folder, Where::Program, Where::User},
-    {"installed_user_file_wins_xdg", Folder::ReadOnly, ProgramIni::ReadOnly, true, Xdg::Set, Home::Folder,
-     Where::User, Where::User},
-    {"installed_user_file_wins_home", Folder::ReadOnly, ProgramIni::None, true, Xdg::Unset, Home::Folder,
-     Where::User, Where::User},
+    {"installed_user_file_wins_xdg", Folder::ReadOnly, ProgramIni::ReadOnly, true, Xdg::Set, Home::Folder, Where::User,
+     Where::User},
+    {"installed_user_file_wins_home", Folder::ReadOnly, ProgramIni::None, true, Xdg::Unset, Home::Folder, Where::User,
+     Where::User},
     {"empty_xdg_means_home", Folder::ReadOnly, ProgramIni::None, true, Xdg::Empty, Home::Folder, Where::User,
      Where::User},
     {"relative_xdg_means_home", Folder::ReadOnly, ProgramIni::ReadOnly, false, Xdg::Relative, Home::Folder,
      Where::Program, Where::User},
-    {"program_folder_under_a_file", Folder::UnderFile, ProgramIni::None, false, Xdg::Set, Home::Folder,
-     Where::Nowhere, Where::User},
+    {"program_folder_under_a_file", Folder::UnderFile, ProgramIni::None, false, Xdg::Set, Home::Folder, Where::Nowhere,
+     Where::User},
     {"xdg_folder_cannot_be_made", Folder::ReadOnly, ProgramIni::ReadOnly, false, Xdg::UnderFile, Home::Folder,
      Where::Program, Where::Nowhere},
     {"home_folder_cannot_be_made", Folder::ReadOnly, ProgramIni::None, false, Xdg::Unset, Home::UnderFile,
@@ -284,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsLocationTest, ::testing::ValuesIn(kCases
 TEST(SettingsLocation, StaysBesideTheProgram)
 {
     TempFolder folder("quarvel-settings-");
-    const SettingsLocation location(folder.file(""), [](const std::string&) { return std::optional<std::string>("C:\\x"); });
+    const SettingsLocation location(folder.file(""),
+                                    [](const std::string&) { return std::optional<std::string>("C:\\x"); });
     EXPECT_TRUE(location.BesideProgram());
     EXPECT_EQ(location.ReadPath(), folder.file("qrvl.ini"));
     EXPECT_EQ(location.WritePath(), folder.file("qrvl.ini"));

@@ -29,8 +29,8 @@ public:
             throw std::runtime_error("no new folder under " + base.string());
         // Others may look in: some tests reach their files as another user.
         using std::filesystem::perms;
-        std::filesystem::permissions(m_path, perms::owner_all | perms::group_read | perms::group_exec
-                                                 | perms::others_read | perms::others_exec);
+        std::filesystem::permissions(
+            m_path, perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec);
         m_text = NativeText(m_path);
     }
     ~TempFolder()
@@ -64,8 +64,8 @@ private:
     {
 #ifdef _WIN32
         const std::wstring wide = path.wstring();
-        const int size = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                               nullptr, nullptr);
+        const int size =
+            ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
         std::string text(static_cast<std::size_t>(size), '\0');
         ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size, nullptr,
                               nullptr);
@@ -101,13 +101,13 @@ inline std::string ReadAnsiFile(const std::string& path)
 // false when it cannot be written whole.
 inline bool WriteAnsiFile(const std::string& path, const std::string& bytes)
 {
-    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     DWORD written = 0;
-    const bool ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)
-                    && written == bytes.size();
+    const bool ok =
+        ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
     return ::CloseHandle(file) && ok;
 }
 #endif

@@ -9,7 +9,8 @@
 #include <string>
 #include <utility>
 
-namespace {
+namespace
+{
 
 class MsgTableTest : public ::testing::Test
 {

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <type_traits>
 
-namespace {
+namespace
+{
 
 struct TicksCase
 {
@@ -42,8 +43,7 @@ TEST(TickCount, IsA32BitMillisecondTick)
     using Clock = std::chrono::steady_clock;
     const std::uint32_t start = GetTickCount();
     const Clock::time_point begun = Clock::now();
-    while (Clock::now() - begun < std::chrono::milliseconds(100)) {
-    }
+    while (Clock::now() - begun < std::chrono::milliseconds(100)) { }
     // Milliseconds, neither seconds nor microseconds; a coarse system tick
     // (about 16 ms on Windows) and a busy machine leave room on both sides.
     const std::int32_t elapsed = TicksSince(start, GetTickCount());

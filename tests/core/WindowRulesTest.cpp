@@ -11,11 +11,15 @@
 #include <ostream>
 #include <string>
 
-namespace {
+namespace
+{
 
 // Cases show their name in test listings, not their bytes.
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
+requires requires(const Case& c)
+{
+    c.name;
+}
 void PrintTo(const Case& c, std::ostream* os)
 {
     *os << c.name;
@@ -44,7 +48,9 @@ struct StoredCase
     TWindowSettings expected;
 };
 
-class ReadSettingsTest : public ::testing::TestWithParam<StoredCase> {};
+class ReadSettingsTest : public ::testing::TestWithParam<StoredCase>
+{
+};
 
 TEST_P(ReadSettingsTest, TakesWhatIsStoredAndDefaultsTheRest)
 {
@@ -56,12 +62,15 @@ TEST_P(ReadSettingsTest, TakesWhatIsStoredAndDefaultsTheRest)
     EXPECT_EQ(ReadWindowSettings(ini, DefaultWindowSettings(1024, 768, 499, 274)), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ReadSettingsTest, ::testing::Values(
-    StoredCase{"NoFile", "", {262, 247, true, 0}},
-    StoredCase{"Everything", "[Settings]\r\nTop=10\r\nLeft=-20\r\nStayOnTop=0\r\nLanguage=1\r\n", {-20, 10, false, 1}},
-    StoredCase{"OnlyThePlace", "[settings]\r\nleft=5\r\ntop=6\r\n", {5, 6, true, 0}},
-    StoredCase{"NoSuchLanguage", "[Settings]\r\nLanguage=2\r\n", {262, 247, true, -1}},
-    StoredCase{"NegativeLanguage", "[Settings]\r\nLanguage=-1\r\n", {262, 247, true, -1}}),
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadSettingsTest,
+    ::testing::Values(StoredCase{"NoFile", "", {262, 247, true, 0}},
+                      StoredCase{"Everything",
+                                 "[Settings]\r\nTop=10\r\nLeft=-20\r\nStayOnTop=0\r\nLanguage=1\r\n",
+                                 {-20, 10, false, 1}},
+                      StoredCase{"OnlyThePlace", "[settings]\r\nleft=5\r\ntop=6\r\n", {5, 6, true, 0}},
+                      StoredCase{"NoSuchLanguage", "[Settings]\r\nLanguage=2\r\n", {262, 247, true, -1}},
+                      StoredCase{"NegativeLanguage", "[Settings]\r\nLanguage=-1\r\n", {262, 247, true, -1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriteSettingsTest, WritesTheKeysInOrderAndReadsThemBack)
@@ -88,7 +97,9 @@ struct PlaceCase
     TFormPoint expected;
 };
 
-class CentredOverTest : public ::testing::TestWithParam<PlaceCase> {};
+class CentredOverTest : public ::testing::TestWithParam<PlaceCase>
+{
+};
 
 TEST_P(CentredOverTest, StaysOnTheDesktop)
 {
@@ -98,12 +109,13 @@ TEST_P(CentredOverTest, StaysOnTheDesktop)
     EXPECT_EQ(pos.y, GetParam().expected.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, CentredOverTest, ::testing::Values(
-    PlaceCase{"OnTheDesktop", {120, 90, 499, 274}, {222, 139}},
-    PlaceCase{"HalfOffTheLeft", {-400, 90, 499, 274}, {0, 139}},
-    PlaceCase{"HalfOffTheBottomRight", {923, 717, 499, 274}, {1024 - 294, 768 - 176}},
-    PlaceCase{"SmallOwner", {100, 100, 100, 50}, {3, 37}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Owners, CentredOverTest,
+                         ::testing::Values(PlaceCase{"OnTheDesktop", {120, 90, 499, 274}, {222, 139}},
+                                           PlaceCase{"HalfOffTheLeft", {-400, 90, 499, 274}, {0, 139}},
+                                           PlaceCase{
+                                               "HalfOffTheBottomRight", {923, 717, 499, 274}, {1024 - 294, 768 - 176}},
+                                           PlaceCase{"SmallOwner", {100, 100, 100, 50}, {3, 37}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CentredOverTest, ADesktopSmallerThanTheWindowKeepsItsTopLeft)
 {
@@ -116,8 +128,9 @@ TEST(InfoLinksTest, EachLinkAsTheShellGetsIt)
 {
     EXPECT_EQ(InfoLinks::HomePageAddress(), "http://www.example.org");
     EXPECT_EQ(InfoLinks::MailAddress(), "mailto:quarvel@example.org?subject=" QUARVEL_PRODUCT_AND_VERSION);
-    EXPECT_EQ(InfoLinks::DonationAddress(), "https://www.example.org/xclick/business=donate%40example.org"
-                                            "&item_name=Quarvel&no_note=1&tax=0&currency_code=EUR&lc=DE");
+    EXPECT_EQ(InfoLinks::DonationAddress(),
+              "https://www.example.org/xclick/business=donate%40example.org"
+              "&item_name=Quarvel&no_note=1&tax=0&currency_code=EUR&lc=DE");
 }
 
 TEST(ExceptionBoxTextTest, EndsWithAFullStopWhereTheLastCharacterIsAboveIt)

@@ -39,8 +39,7 @@ class ForeignHandle final
 {
 public:
     ForeignHandle(const std::string& path, DWORD access, DWORD share)
-        : m_handle(::CreateFileA(path.c_str(), access, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                 nullptr))
+        : m_handle(::CreateFileA(path.c_str(), access, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
         , m_error(m_handle == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS)
     {
     }
@@ -75,8 +74,7 @@ protected:
         return path;
     }
 
-    static void ExpectOpenError(const std::string& file, const std::string& reason,
-                                const std::function<void()>& action)
+    static void ExpectOpenError(const std::string& file, const std::string& reason, const std::function<void()>& action)
     {
         try {
             action();
@@ -211,15 +209,14 @@ TEST_F(WindowsFileTest, SettingsFileHeldElsewhereIsRefusedWhole)
     EXPECT_EQ(ReadAnsiFile(ini), "[Settings]\r\nTop=2\r\n");
 }
 
-
 // A 32-bit process still sees sizes and positions beyond 4 GiB.
 TEST_F(WindowsFileTest, SizesBeyond32Bits)
 {
     const std::int64_t size = (std::int64_t(1) << 32) + 4097;
     const std::string file = Path("sparse.bin");
     {
-        const HANDLE handle = ::CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                            FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE handle =
+            ::CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(handle, INVALID_HANDLE_VALUE);
         DWORD ignored = 0;
         ::DeviceIoControl(handle, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &ignored, nullptr);
@@ -251,17 +248,25 @@ TEST_F(WindowsFileTest, NamesInTheAnsiCodePage)
 {
     if (::GetACP() != 1252)
         GTEST_SKIP() << "the ANSI code page is " << ::GetACP() << ", not 1252";
-    const std::string folder = Path("Pr\xFC" "fer");
+    const std::string folder = Path("Pr\xFC"
+                                    "fer");
     ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
-    const std::string file = folder + "\\Gr\xF6\xDF" "e.exe";
+    const std::string file = folder
+        + "\\Gr\xF6\xDF"
+          "e.exe";
     ASSERT_TRUE(WriteAnsiFile(file, "abc"));
     EXPECT_EQ(MD5File(file), MD5String("abc"));
     EXPECT_EQ(FileSizeTextOf(file, " Byte"), "3 Byte");
 
     const std::string sums = ChecksumFileName(file);
-    EXPECT_EQ(sums, folder + "\\Gr\xF6\xDF" "e.md5");
+    EXPECT_EQ(sums,
+              folder
+                  + "\\Gr\xF6\xDF"
+                    "e.md5");
     const std::string line = ChecksumFileLine("900150983cd24fb0d6963f7d28e17f72", file);
-    EXPECT_EQ(line, "900150983cd24fb0d6963f7d28e17f72  Gr\xF6\xDF" "e.exe");
+    EXPECT_EQ(line,
+              "900150983cd24fb0d6963f7d28e17f72  Gr\xF6\xDF"
+              "e.exe");
     EXPECT_TRUE(WriteToTextFile(sums, line, true));
     EXPECT_TRUE(WriteToTextFile(sums, line, true));
     EXPECT_EQ(ReadAnsiFile(sums), line + "\r\n" + line + "\r\n");
@@ -328,12 +333,13 @@ TEST(WindowsResources, VersionBlockMatchesTheProjectVersion)
         return std::string(value, std::strlen(value));
     };
     const std::string version = std::to_string(QUARVEL_VERSION_MAJOR) + "." + std::to_string(QUARVEL_VERSION_MINOR)
-                                + "." + std::to_string(QUARVEL_VERSION_PATCH) + "."
-                                + std::to_string(QUARVEL_VERSION_TWEAK);
+        + "." + std::to_string(QUARVEL_VERSION_PATCH) + "." + std::to_string(QUARVEL_VERSION_TWEAK);
     EXPECT_EQ(text("FileVersion"), version);
     EXPECT_EQ(text("ProductName"), "Quarvel");
     // Code page 1252 survives the compilation.
-    EXPECT_EQ(text("FileDescription"), "Erstellt und verifiziert MD5-Pr\xFC" "fsummen.");
+    EXPECT_EQ(text("FileDescription"),
+              "Erstellt und verifiziert MD5-Pr\xFC"
+              "fsummen.");
 }
 
 // MAINICON is an icon group whose every image is in the program.
@@ -361,7 +367,7 @@ TEST(WindowsResources, MainIconWithAllItsImages)
         const HRSRC image = ::FindResourceA(self, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(3)); // RT_ICON
         ASSERT_NE(image, nullptr);
         const DWORD declared = bytes[entry + 8] | (bytes[entry + 9] << 8) | (bytes[entry + 10] << 16)
-                               | (static_cast<DWORD>(bytes[entry + 11]) << 24);
+            | (static_cast<DWORD>(bytes[entry + 11]) << 24);
         EXPECT_EQ(::SizeofResource(self, image), declared);
     }
 }

@@ -14,7 +14,8 @@
 #include <string>
 #include <string_view>
 
-namespace {
+namespace
+{
 
 struct Md5sumEntry
 {
@@ -40,10 +41,10 @@ std::optional<std::string> Unescape(std::string_view text)
         if (++i == text.size())
             return std::nullopt;
         switch (text[i]) {
-        case '\\': plain += '\\'; break;
-        case 'n': plain += '\n'; break;
-        case 'r': plain += '\r'; break;
-        default: return std::nullopt;
+            case '\\': plain += '\\'; break;
+            case 'n': plain += '\n'; break;
+            case 'r': plain += '\r'; break;
+            default: return std::nullopt;
         }
     }
     return plain;

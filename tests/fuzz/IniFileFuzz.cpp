@@ -17,7 +17,8 @@
 #include <string_view>
 #include <vector>
 
-namespace {
+namespace
+{
 
 bool IsBlank(char c)
 {
@@ -64,8 +65,8 @@ bool CanHold(const std::string& section, const std::string& key, const std::stri
     const bool sectionOk = IsTrimmed(section) && !HasLineBreak(section) && section.find(']') == std::string::npos;
     const bool keyOk = !key.empty() && IsTrimmed(key) && !HasLineBreak(key) && key.find('=') == std::string::npos
         && key.front() != ';' && key.front() != '[';
-    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
-        && value.back() == value.front();
+    const bool quoted =
+        value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
     const bool valueOk = IsTrimmed(value) && !HasLineBreak(value) && !quoted;
     return sectionOk && keyOk && valueOk;
 }

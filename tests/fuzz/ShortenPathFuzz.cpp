@@ -11,7 +11,8 @@
 #include <cstdint>
 #include <string>
 
-namespace {
+namespace
+{
 
 bool EndsWith(const std::string& text, const std::string& end)
 {
@@ -35,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     // Mostly the limits a window would use, now and then any int at all.
-    const int maxLen = input.ConsumeBool() ? input.ConsumeIntegralInRange<int>(-2, 80)
-                                           : input.ConsumeIntegral<int>();
+    const int maxLen = input.ConsumeBool() ? input.ConsumeIntegralInRange<int>(-2, 80) : input.ConsumeIntegral<int>();
     const std::string path = input.ConsumeRemainingBytesAsString();
 
     const std::string result = ShortenPath(path, maxLen);

@@ -15,14 +15,14 @@
 
 #include <memory>
 
-#define QUARVEL_TEST_MAIN(TestClass)                       \
-    int main(int argc, char** argv)                        \
-    {                                                      \
-        TApplication app(argc, argv);                      \
-        app.SetTitle(QStringLiteral("Quarvel"));           \
-        MessageBox::setRecording(true);                    \
-        TestClass test;                                    \
-        return QTest::qExec(&test, argc, argv);            \
+#define QUARVEL_TEST_MAIN(TestClass)             \
+    int main(int argc, char** argv)              \
+    {                                            \
+        TApplication app(argc, argv);            \
+        app.SetTitle(QStringLiteral("Quarvel")); \
+        MessageBox::setRecording(true);          \
+        TestClass test;                          \
+        return QTest::qExec(&test, argc, argv);  \
     }
 
 // A main window as the program starts it, with AppDir in a folder of its own.

@@ -52,7 +52,8 @@ private slots:
     void clipboardEdges();
 };
 
-namespace {
+namespace
+{
 QString md5Of(const QByteArray& data)
 {
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex());
@@ -291,11 +292,16 @@ void TestChecksum::sizeTexts_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("fromDialog");
     QTest::addColumn<QString>("fromDrop");
-    QTest::newRow("0") << 0 << "0 Bytes" << "0 Byte";
-    QTest::newRow("1023") << 1023 << "1023 Bytes" << "1023 Byte";
-    QTest::newRow("1024") << 1024 << "1 KB" << "1 KB";
-    QTest::newRow("2047") << 2047 << "1 KB" << "1 KB";
-    QTest::newRow("1 MiB") << 1048576 << "1024 KB" << "1024 KB";
+    QTest::newRow("0") << 0 << "0 Bytes"
+                       << "0 Byte";
+    QTest::newRow("1023") << 1023 << "1023 Bytes"
+                          << "1023 Byte";
+    QTest::newRow("1024") << 1024 << "1 KB"
+                          << "1 KB";
+    QTest::newRow("2047") << 2047 << "1 KB"
+                          << "1 KB";
+    QTest::newRow("1 MiB") << 1048576 << "1024 KB"
+                           << "1024 KB";
 }
 
 void TestChecksum::sizeTexts()
@@ -359,7 +365,8 @@ void TestChecksum::dialogStartsInFolderOfCurrentFile()
     form->cbo_LANG->setItemIndex(1);
     form->cbo_LANGClick();
     openThroughDialog(form, QString());
-    QCOMPARE(FileDialog::lastDirectory(), QDir::toNativeSeparators(f.path(QStringLiteral("other"))) + QDir::separator());
+    QCOMPARE(FileDialog::lastDirectory(),
+             QDir::toNativeSeparators(f.path(QStringLiteral("other"))) + QDir::separator());
     QCOMPARE(FileDialog::lastTitle(), QStringLiteral("Datei laden"));
     QCOMPARE(FileDialog::lastFilter(), QStringLiteral("Alle Dateien (*.*)|*.*"));
 }

@@ -20,7 +20,8 @@
 #include <functional>
 #include <stdexcept>
 
-namespace {
+namespace
+{
 const QString kManualBox = QStringLiteral(
     "Die Hilfe-Datei konnte nicht gefunden werden!\n"
     "Bitte \u00FCberpr\u00FCfen Sie, ob die Datei 'Handbuch_QRVL.pdf' im Programmverzeichnis vorhanden ist.");
@@ -155,8 +156,9 @@ void TestInfo::window()
     for (QObject* child : info->children())
         if (child->isWidgetType())
             order << child->objectName();
-    QCOMPARE(order, (QStringList{"Image2", "Shape1", "Shape2", "Shape3", "img_HP", "lbl_TITEL", "Shape4", "Label2",
-                                 "Label3", "img_MAIL", "Label1", "Shape5", "img_DONATE", "lbl_DONATE"}));
+    QCOMPARE(order,
+             (QStringList{"Image2", "Shape1", "Shape2", "Shape3", "img_HP", "lbl_TITEL", "Shape4", "Label2", "Label3",
+                          "img_MAIL", "Label1", "Shape5", "img_DONATE", "lbl_DONATE"}));
 
     const QImage shot = info->grab().toImage();
     const auto rgb = [&](int x, int y) { return QColor(shot.pixel(x, y)); };
@@ -288,8 +290,10 @@ void TestInfo::links_data()
     QTest::addColumn<QString>("image");
     QTest::addColumn<QString>("target");
 
-    QTest::newRow("home page") << "img_HP" << "http://www.example.org";
-    QTest::newRow("e-mail, subject as is") << "img_MAIL" << QStringLiteral("mailto:quarvel@example.org?subject=" QUARVEL_PRODUCT_AND_VERSION);
+    QTest::newRow("home page") << "img_HP"
+                               << "http://www.example.org";
+    QTest::newRow("e-mail, subject as is")
+        << "img_MAIL" << QStringLiteral("mailto:quarvel@example.org?subject=" QUARVEL_PRODUCT_AND_VERSION);
     QTest::newRow("donation, parameters in order")
         << "img_DONATE"
         << "https://www.example.org/xclick/business=donate%40example.org&item_name=Quarvel"
@@ -406,7 +410,8 @@ void TestInfo::manualBesideProgram_data()
     QTest::addColumn<bool>("besideProgram");
 
     QTest::newRow("plain folder") << "app" << true;
-    QTest::newRow("spaces and umlauts") << QStringLiteral("Mein Programm \u00C4\u00D6\u00DC \u00E4\u00F6\u00FC\u00DF") << true;
+    QTest::newRow("spaces and umlauts") << QStringLiteral("Mein Programm \u00C4\u00D6\u00DC \u00E4\u00F6\u00FC\u00DF")
+                                        << true;
     QTest::newRow("only in the working folder") << "app" << false;
 }
 
@@ -480,7 +485,8 @@ void TestInfo::shellLocalFiles()
     QCOMPARE(shell.targets, asked ? QStringList{target} : QStringList{});
 }
 
-namespace {
+namespace
+{
 // Puts a stand-in xdg-open (a shell script; none when empty) first on PATH
 // while it exists.
 class StandInOpener final
@@ -537,8 +543,8 @@ void TestInfo::desktopAnswers()
     QFETCH(bool, failureReported);
     const StandInOpener opener(script);
     int failures = 0;
-    const bool result = Shell::Open(QStringLiteral("mailto:someone@example.org?subject=Quarvel 1.2"),
-                                    [&failures] { ++failures; });
+    const bool result =
+        Shell::Open(QStringLiteral("mailto:someone@example.org?subject=Quarvel 1.2"), [&failures] { ++failures; });
     QCOMPARE(result, opened);
     QTRY_COMPARE(Shell::watchedOpeners(), 0);
     QCOMPARE(failures, failureReported ? 1 : 0);
@@ -555,13 +561,12 @@ void TestInfo::manualWhileTheViewerIsOpen_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QByteArray>("opener");
     QTest::addColumn<bool>("box");
-    const QString waits = QStringLiteral(
-        "d=$(dirname \"$0\"); i=0\n"
-        "while [ ! -e \"$d/release\" ]; do\n"
-        "  i=$((i+1)); [ $i -gt 40 ] && { echo timeout > \"$d/answer\"; exit 1; }\n"
-        "  sleep 0.05\n"
-        "done\n"
-        "echo released > \"$d/answer\"");
+    const QString waits = QStringLiteral("d=$(dirname \"$0\"); i=0\n"
+                                         "while [ ! -e \"$d/release\" ]; do\n"
+                                         "  i=$((i+1)); [ $i -gt 40 ] && { echo timeout > \"$d/answer\"; exit 1; }\n"
+                                         "  sleep 0.05\n"
+                                         "done\n"
+                                         "echo released > \"$d/answer\"");
     QTest::newRow("viewer open, window handles events") << waits << QByteArray("released\n") << false;
     QTest::newRow("no program for it") << QStringLiteral("echo failed > \"$(dirname \"$0\")/answer\"; exit 3")
                                        << QByteArray("failed\n") << true;
@@ -652,7 +657,8 @@ void TestInfo::centredOverItsOwner()
     });
     Tfrm_INFO info(&owner);
     info.ShowModal();
-    QCOMPARE(shown.center(), QRect(over.topLeft() + QPoint((400 - 294) / 2, (300 - 176) / 2), QSize(294, 176)).center());
+    QCOMPARE(shown.center(),
+             QRect(over.topLeft() + QPoint((400 - 294) / 2, (300 - 176) / 2), QSize(294, 176)).center());
 }
 
 void TestInfo::freshWindowForEveryOpening()

@@ -35,7 +35,8 @@ private slots:
     void comboPick();
 };
 
-namespace {
+namespace
+{
 // Both sets as the user must see them.
 using Text = TReferenceText;
 const auto& kTexts = ReferenceTexts;
@@ -213,9 +214,8 @@ void TestLanguage::neverTouched()
     form->cmd_OPENClick();
     QVERIFY(form->lbl_FILE->caption() != QLatin1String("-"));
 
-    const QStringList fixedKeys{"window.Caption", "Application.Title", "lbl_TITLE.Caption", "cbo_LANG.Items",
-                                "lbl_FILE.Caption", "lbl_FILESIZE2.Caption", "cmd_COPY.Caption",
-                                "cmd_INSERT.Caption"};
+    const QStringList fixedKeys{"window.Caption",   "Application.Title",     "lbl_TITLE.Caption", "cbo_LANG.Items",
+                                "lbl_FILE.Caption", "lbl_FILESIZE2.Caption", "cmd_COPY.Caption",  "cmd_INSERT.Caption"};
     const Snapshot start = snapshot(form);
     QCOMPARE(start.value("window.Caption"), QStringLiteral("Quarvel"));
     QCOMPARE(start.value("lbl_TITLE.Caption"), QStringLiteral(QUARVEL_PRODUCT_AND_VERSION));

@@ -52,7 +52,8 @@ private slots:
     void exceptionInHandlerShowsBox();
 };
 
-namespace {
+namespace
+{
 QWidget* child(Tfrm_MAIN* form, const QString& name)
 {
     return form->findChild<QWidget*>(name);
@@ -77,8 +78,8 @@ void TestMainWindow::controls_data()
     const QString none;
     auto row = [](const char* name, const char* parent, const char* kind, bool visible, bool enabled,
                   const QString& hint, const QString& caption) {
-        QTest::newRow(name) << QString::fromLatin1(parent) << QString::fromLatin1(kind)
-                            << PlaceOf(MainFormDesc(), name) << visible << enabled << hint << caption;
+        QTest::newRow(name) << QString::fromLatin1(parent) << QString::fromLatin1(kind) << PlaceOf(MainFormDesc(), name)
+                            << visible << enabled << hint << caption;
     };
     row("pan_MAIN", "frm_MAIN", "TPanel", true, true, "", none);
     row("Shape3", "pan_MAIN", "TShape", true, true, "", none);
@@ -95,8 +96,7 @@ void TestMainWindow::controls_data()
     row("lbl_LANG", "pan_BOTTOM", "TLabel", true, true, "", "Language");
     row("Bevel2", "pan_BOTTOM", "TBevel", true, true, "", none);
     row("cbo_LANG", "pan_BOTTOM", "TFlatComboBox", true, true, "", none);
-    row("cb_STAYONTOP", "pan_BOTTOM", "TFlatCheckBox", true, true,
-        "Lets the window always stay on top", "StayOnTop");
+    row("cb_STAYONTOP", "pan_BOTTOM", "TFlatCheckBox", true, true, "Lets the window always stay on top", "StayOnTop");
     row("cmd_ABOUT", "pan_BOTTOM", "TFlatButton", true, true, "About", "");
     row("cmd_EXIT", "pan_BOTTOM", "TFlatButton", true, true, "Exit", "");
     row("cmd_HELP", "pan_BOTTOM", "TFlatButton", true, true, "Manual", "");
@@ -116,14 +116,10 @@ void TestMainWindow::controls_data()
     row("txt_MD5", "pan_TOP", "TFlatEdit", true, true, "MD5 checksum", "");
     row("cmd_OPEN", "pan_TOP", "TFlatButton", true, true, "Choose file", "");
     row("cmd_REFRESH", "pan_TOP", "TFlatButton", true, false, "Refresh checksum", "");
-    row("cmd_SAVE", "pan_TOP", "TFlatButton", true, false,
-        "Save checksum as text file (*.md5)", "");
-    row("cmd_COPY", "pan_TOP", "TFlatButton", true, false,
-        "Copy checksum to clipboard", "->");
-    row("txt_COMPAREMD5", "pan_TOP", "TFlatEdit", true, true,
-        "Insert checksum to compare with the above", "");
-    row("cmd_COMPARE", "pan_TOP", "TFlatButton", true, false, "Compare checksums",
-        "  Compare");
+    row("cmd_SAVE", "pan_TOP", "TFlatButton", true, false, "Save checksum as text file (*.md5)", "");
+    row("cmd_COPY", "pan_TOP", "TFlatButton", true, false, "Copy checksum to clipboard", "->");
+    row("txt_COMPAREMD5", "pan_TOP", "TFlatEdit", true, true, "Insert checksum to compare with the above", "");
+    row("cmd_COMPARE", "pan_TOP", "TFlatButton", true, false, "Compare checksums", "  Compare");
     row("cmd_INSERT", "pan_TOP", "TFlatButton", true, true, "Insert from clipboard", "->");
     row("pan_PROCESSING", "pan_TOP", "TPanel", false, true, "", none);
     row("lbl_PROC1", "pan_PROCESSING", "TLabel", true, true, "", "Generating MD5 checksum");
@@ -339,9 +335,9 @@ void TestMainWindow::accessibleNames()
     MainWindowFixture f;
     Tfrm_MAIN* form = f.form.get();
     form->ChangeLanguage(lang);
-    const QList<QWidget*> named = {form->cmd_OPEN, form->cmd_REFRESH, form->cmd_SAVE, form->cmd_COPY,
-                                   form->cmd_INSERT, form->cmd_HELP, form->cmd_ABOUT, form->cmd_EXIT,
-                                   form->txt_MD5, form->txt_COMPAREMD5};
+    const QList<QWidget*> named = {form->cmd_OPEN,   form->cmd_REFRESH,   form->cmd_SAVE,  form->cmd_COPY,
+                                   form->cmd_INSERT, form->cmd_HELP,      form->cmd_ABOUT, form->cmd_EXIT,
+                                   form->txt_MD5,    form->txt_COMPAREMD5};
     for (QWidget* control : named) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
         QVERIFY(a);
@@ -356,7 +352,8 @@ void TestMainWindow::accessibleNames()
     bool minimised = false;
     QObject::connect(form->img_W_CLOSE_ON, &TImage::clicked, [&] { closed = true; });
     QObject::connect(form->img_W_MIN_ON, &TImage::clicked, [&] { minimised = true; });
-    for (auto [picture, pressed] : {std::pair{form->img_W_CLOSE_ON, &closed}, std::pair{form->img_W_MIN_ON, &minimised}}) {
+    for (auto [picture, pressed] :
+         {std::pair{form->img_W_CLOSE_ON, &closed}, std::pair{form->img_W_MIN_ON, &minimised}}) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(picture);
         QCOMPARE(a->role(), QAccessible::Button);
         QVERIFY(!picture->toolTip().isEmpty());
@@ -385,7 +382,8 @@ void TestMainWindow::accessibleNames()
     MessageBox::takeRecords();
 }
 
-namespace {
+namespace
+{
 // True when a lies above b among their common parent's children.
 bool isAbove(QWidget* a, QWidget* b)
 {
@@ -429,15 +427,13 @@ void TestMainWindow::hover_data()
     QTest::newRow("start") << QStringList{} << true << true;
     QTest::newRow("over close") << QStringList{"img_W_CLOSE_OFF"} << false << true;
     QTest::newRow("over minimise") << QStringList{"img_W_MIN_OFF"} << true << false;
-    QTest::newRow("both, bar between") << QStringList{"img_W_CLOSE_OFF", "img_W_BAR", "img_W_MIN_OFF"}
-                                       << true << false;
+    QTest::newRow("both, bar between") << QStringList{"img_W_CLOSE_OFF", "img_W_BAR", "img_W_MIN_OFF"} << true << false;
     QTest::newRow("close, then bar") << QStringList{"img_W_CLOSE_OFF", "img_W_BAR"} << true << true;
     QTest::newRow("close, then top panel") << QStringList{"img_W_CLOSE_OFF", "pan_TOP"} << true << true;
     QTest::newRow("close, then title") << QStringList{"img_W_CLOSE_OFF", "lbl_TITLE"} << false << true;
     QTest::newRow("close, then icon") << QStringList{"img_W_CLOSE_OFF", "img_QRVL_ICON"} << false << true;
     QTest::newRow("close, then bottom panel") << QStringList{"img_W_CLOSE_OFF", "pan_BOTTOM"} << false << true;
-    QTest::newRow("min, then a label in the top panel") << QStringList{"img_W_MIN_OFF", "lbl_HASH1"} << true
-                                                       << false;
+    QTest::newRow("min, then a label in the top panel") << QStringList{"img_W_MIN_OFF", "lbl_HASH1"} << true << false;
 }
 
 void TestMainWindow::hover()
@@ -528,8 +524,8 @@ void TestMainWindow::fallbackMoveFollowsPointer()
     QTest::mousePress(bar, Qt::LeftButton, {}, at);
     for (int step = 1; step <= 3; ++step) {
         const QPoint global = bar->mapToGlobal(at) + QPoint(10, 5);
-        QMouseEvent drag(QEvent::MouseMove, bar->mapFromGlobal(global), global, Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent drag(QEvent::MouseMove, bar->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(bar, &drag);
     }
     QCOMPARE(form->pos(), QPoint(80, 75));
@@ -582,12 +578,18 @@ void TestMainWindow::errorBoxText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Disk full" << "Disk full.";
-    QTest::newRow("dot") << "Done." << "Done.";
-    QTest::newRow("bang") << "Oops!" << "Oops!";
-    QTest::newRow("slash") << "path/" << "path/.";
-    QTest::newRow("comma") << "a," << "a,";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "Disk full"
+                            << "Disk full.";
+    QTest::newRow("dot") << "Done."
+                         << "Done.";
+    QTest::newRow("bang") << "Oops!"
+                          << "Oops!";
+    QTest::newRow("slash") << "path/"
+                           << "path/.";
+    QTest::newRow("comma") << "a,"
+                           << "a,";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestMainWindow::errorBoxText()

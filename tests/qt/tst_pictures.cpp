@@ -17,135 +17,134 @@
 
 namespace
 {
-    enum class Kind { Bmp, Jpeg };
+enum class Kind { Bmp, Jpeg };
 
-    struct Picture
-    {
-        const char* file;
-        Kind kind;
-        int width;
-        int height;
-        int bitsPerPixel;
-        std::optional<QRgb> key;
+struct Picture
+{
+    const char* file;
+    Kind kind;
+    int width;
+    int height;
+    int bitsPerPixel;
+    std::optional<QRgb> key;
+};
+
+constexpr QRgb Magenta = 0xFFFF00FF;
+constexpr QRgb Silver = 0xFFC0C0C0;
+
+const QList<Picture>& pictures()
+{
+    static const QList<Picture> all = {
+        {"w_bar.bmp", Kind::Bmp, 924, 24, 24, std::nullopt},
+        {"w_close_on.bmp", Kind::Bmp, 21, 21, 24, std::nullopt},
+        {"w_close_off.bmp", Kind::Bmp, 21, 21, 24, std::nullopt},
+        {"w_min_on.bmp", Kind::Bmp, 21, 21, 24, std::nullopt},
+        {"w_min_off.bmp", Kind::Bmp, 21, 21, 24, std::nullopt},
+        {"qrvl_icon.bmp", Kind::Bmp, 24, 24, 24, Magenta},
+        {"stat0.bmp", Kind::Bmp, 10, 10, 24, Magenta},
+        {"stat1.bmp", Kind::Bmp, 10, 10, 24, Magenta},
+        {"stat2.bmp", Kind::Bmp, 10, 10, 24, Magenta},
+        {"banner.jpg", Kind::Jpeg, 510, 40, 24, std::nullopt},
+        {"glyph_about.bmp", Kind::Bmp, 24, 24, 24, Magenta},
+        {"glyph_exit.bmp", Kind::Bmp, 24, 24, 24, Magenta},
+        {"glyph_help.bmp", Kind::Bmp, 24, 24, 24, Magenta},
+        {"glyph_open.bmp", Kind::Bmp, 16, 16, 4, Silver},
+        {"glyph_refresh.bmp", Kind::Bmp, 16, 16, 4, Silver},
+        {"glyph_save.bmp", Kind::Bmp, 16, 16, 4, Silver},
+        {"glyph_copy.bmp", Kind::Bmp, 16, 16, 4, Silver},
+        {"glyph_compare.bmp", Kind::Bmp, 16, 16, 4, Magenta},
+        {"info_strip.jpg", Kind::Jpeg, 50, 170, 24, std::nullopt},
+        {"info_hp.bmp", Kind::Bmp, 16, 16, 8, Magenta},
+        {"info_mail.bmp", Kind::Bmp, 16, 16, 8, Magenta},
+        {"info_donate.jpg", Kind::Jpeg, 80, 31, 24, std::nullopt},
     };
+    return all;
+}
 
-    constexpr QRgb Magenta = 0xFFFF00FF;
-    constexpr QRgb Silver = 0xFFC0C0C0;
+const QList<QRgb>& vgaPalette()
+{
+    static const QList<QRgb> palette = {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+                                        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+                                        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+                                        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    return palette;
+}
 
-    const QList<Picture>& pictures()
-    {
-        static const QList<Picture> all = {
-            {"w_bar.bmp", Kind::Bmp, 924, 24, 24, std::nullopt},
-            {"w_close_on.bmp", Kind::Bmp, 21, 21, 24, std::nullopt},
-            {"w_close_off.bmp", Kind::Bmp, 21, 21, 24, std::nullopt},
-            {"w_min_on.bmp", Kind::Bmp, 21, 21, 24, std::nullopt},
-            {"w_min_off.bmp", Kind::Bmp, 21, 21, 24, std::nullopt},
-            {"qrvl_icon.bmp", Kind::Bmp, 24, 24, 24, Magenta},
-            {"stat0.bmp", Kind::Bmp, 10, 10, 24, Magenta},
-            {"stat1.bmp", Kind::Bmp, 10, 10, 24, Magenta},
-            {"stat2.bmp", Kind::Bmp, 10, 10, 24, Magenta},
-            {"banner.jpg", Kind::Jpeg, 510, 40, 24, std::nullopt},
-            {"glyph_about.bmp", Kind::Bmp, 24, 24, 24, Magenta},
-            {"glyph_exit.bmp", Kind::Bmp, 24, 24, 24, Magenta},
-            {"glyph_help.bmp", Kind::Bmp, 24, 24, 24, Magenta},
-            {"glyph_open.bmp", Kind::Bmp, 16, 16, 4, Silver},
-            {"glyph_refresh.bmp", Kind::Bmp, 16, 16, 4, Silver},
-            {"glyph_save.bmp", Kind::Bmp, 16, 16, 4, Silver},
-            {"glyph_copy.bmp", Kind::Bmp, 16, 16, 4, Silver},
-            {"glyph_compare.bmp", Kind::Bmp, 16, 16, 4, Magenta},
-            {"info_strip.jpg", Kind::Jpeg, 50, 170, 24, std::nullopt},
-            {"info_hp.bmp", Kind::Bmp, 16, 16, 8, Magenta},
-            {"info_mail.bmp", Kind::Bmp, 16, 16, 8, Magenta},
-            {"info_donate.jpg", Kind::Jpeg, 80, 31, 24, std::nullopt},
-        };
-        return all;
-    }
+quint32 le16(const QByteArray& b, int at)
+{
+    return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8;
+}
 
-    const QList<QRgb>& vgaPalette()
-    {
-        static const QList<QRgb> palette = {
-            qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-            qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-            qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
-            qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
-        return palette;
-    }
+quint32 le32(const QByteArray& b, int at)
+{
+    return le16(b, at) | le16(b, at + 2) << 16;
+}
 
-    quint32 le16(const QByteArray& b, int at)
-    {
-        return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8;
-    }
+quint32 be16(const QByteArray& b, int at)
+{
+    return quint32(quint8(b[at])) << 8 | quint32(quint8(b[at + 1]));
+}
 
-    quint32 le32(const QByteArray& b, int at)
-    {
-        return le16(b, at) | le16(b, at + 2) << 16;
-    }
+int luminance(QRgb c)
+{
+    return qRed(c) * 30 + qGreen(c) * 59 + qBlue(c) * 11;
+}
 
-    quint32 be16(const QByteArray& b, int at)
-    {
-        return quint32(quint8(b[at])) << 8 | quint32(quint8(b[at + 1]));
-    }
+bool nearButNotEqual(QRgb c, QRgb key)
+{
+    c |= 0xFF000000;
+    return c != key && qAbs(qRed(c) - qRed(key)) < 40 && qAbs(qGreen(c) - qGreen(key)) < 40
+        && qAbs(qBlue(c) - qBlue(key)) < 40;
+}
 
-    int luminance(QRgb c)
-    {
-        return qRed(c) * 30 + qGreen(c) * 59 + qBlue(c) * 11;
-    }
+struct JpegFrame
+{
+    bool baseline = false;
+    bool otherFrame = false; // progressive, lossless, arithmetic...
+    int width = 0;
+    int height = 0;
+    int components = 0;
+};
 
-    bool nearButNotEqual(QRgb c, QRgb key)
-    {
-        c |= 0xFF000000;
-        return c != key && qAbs(qRed(c) - qRed(key)) < 40 && qAbs(qGreen(c) - qGreen(key)) < 40
-               && qAbs(qBlue(c) - qBlue(key)) < 40;
-    }
-
-    struct JpegFrame
-    {
-        bool baseline = false;
-        bool otherFrame = false; // progressive, lossless, arithmetic...
-        int width = 0;
-        int height = 0;
-        int components = 0;
-    };
-
-    // Walks the marker segments up to the start of the scan.
-    JpegFrame readJpegFrame(const QByteArray& b)
-    {
-        JpegFrame frame;
-        if (b.size() < 4 || quint8(b[0]) != 0xFF || quint8(b[1]) != 0xD8)
-            return frame;
-        int at = 2;
-        while (at + 4 <= b.size() && quint8(b[at]) == 0xFF) {
-            const int marker = quint8(b[at + 1]);
-            const int length = int(be16(b, at + 2));
-            if (marker == 0xC0 && at + 10 <= b.size()) {
-                frame.baseline = true;
-                frame.height = int(be16(b, at + 5));
-                frame.width = int(be16(b, at + 7));
-                frame.components = quint8(b[at + 9]);
-            } else if (marker >= 0xC1 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
-                frame.otherFrame = true;
-            }
-            if (marker == 0xDA)
-                break;
-            at += 2 + length;
-        }
+// Walks the marker segments up to the start of the scan.
+JpegFrame readJpegFrame(const QByteArray& b)
+{
+    JpegFrame frame;
+    if (b.size() < 4 || quint8(b[0]) != 0xFF || quint8(b[1]) != 0xD8)
         return frame;
+    int at = 2;
+    while (at + 4 <= b.size() && quint8(b[at]) == 0xFF) {
+        const int marker = quint8(b[at + 1]);
+        const int length = int(be16(b, at + 2));
+        if (marker == 0xC0 && at + 10 <= b.size()) {
+            frame.baseline = true;
+            frame.height = int(be16(b, at + 5));
+            frame.width = int(be16(b, at + 7));
+            frame.components = quint8(b[at + 9]);
+        } else if (marker >= 0xC1 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            frame.otherFrame = true;
+        }
+        if (marker == 0xDA)
+            break;
+        at += 2 + length;
     }
+    return frame;
+}
 
-    void addPictureRows(const std::function<bool(const Picture&)>& wanted)
-    {
-        for (const Picture& picture : pictures())
-            if (wanted(picture))
-                QTest::newRow(picture.file) << QString::fromLatin1(picture.file);
-    }
+void addPictureRows(const std::function<bool(const Picture&)>& wanted)
+{
+    for (const Picture& picture : pictures())
+        if (wanted(picture))
+            QTest::newRow(picture.file) << QString::fromLatin1(picture.file);
+}
 
-    const Picture& pictureNamed(const QString& file)
-    {
-        for (const Picture& picture : pictures())
-            if (file == QLatin1String(picture.file))
-                return picture;
-        qFatal("no such picture");
-    }
+const Picture& pictureNamed(const QString& file)
+{
+    for (const Picture& picture : pictures())
+        if (file == QLatin1String(picture.file))
+            return picture;
+    qFatal("no such picture");
+}
 } // namespace
 
 // Pulls the resources of the static GUI library into this program.
@@ -401,12 +400,12 @@ void tst_Pictures::titleButton_data()
     QTest::addColumn<bool>("hot");
     QTest::addColumn<bool>("red");
     QTest::addColumn<QPoint>("symbol"); // a pixel of the white symbol
-    QTest::newRow("close hot") << QStringLiteral("w_close_on.bmp") << QStringLiteral("w_close_off.bmp") << true
-                               << true << QPoint(10, 10);
+    QTest::newRow("close hot") << QStringLiteral("w_close_on.bmp") << QStringLiteral("w_close_off.bmp") << true << true
+                               << QPoint(10, 10);
     QTest::newRow("close") << QStringLiteral("w_close_off.bmp") << QStringLiteral("w_close_on.bmp") << false << true
                            << QPoint(10, 10);
-    QTest::newRow("minimise hot") << QStringLiteral("w_min_on.bmp") << QStringLiteral("w_min_off.bmp") << true
-                                  << false << QPoint(10, 15);
+    QTest::newRow("minimise hot") << QStringLiteral("w_min_on.bmp") << QStringLiteral("w_min_off.bmp") << true << false
+                                  << QPoint(10, 15);
     QTest::newRow("minimise") << QStringLiteral("w_min_off.bmp") << QStringLiteral("w_min_on.bmp") << false << false
                               << QPoint(10, 15);
 }

@@ -43,7 +43,8 @@ private slots:
     void folderWithUmlauts();
 };
 
-namespace {
+namespace
+{
 // The primary display the tests run on (see main below): lower than the
 // window, so the centred default needs a negative difference halved.
 constexpr QSize kScreen(1023, 269);
@@ -139,8 +140,8 @@ QMap<QByteArray, QByteArray> takeSettingsKeys(QList<QByteArray>& lines, bool* ha
 // Checks that after differs from before only in the four keys (and in what
 // adding them needs: a section header, a line ending after a last line that
 // had none), and that the keys hold the values given.
-void expectOnlyKeysChanged(const QByteArray& before, const QByteArray& after, int top, int left,
-                           bool stayOnTop, int language)
+void expectOnlyKeysChanged(const QByteArray& before, const QByteArray& after, int top, int left, bool stayOnTop,
+                           int language)
 {
     QList<QByteArray> was = splitLines(before);
     QList<QByteArray> now = splitLines(after);
@@ -158,8 +159,7 @@ void expectOnlyKeysChanged(const QByteArray& before, const QByteArray& after, in
     if (rest != kept) {
         QVERIFY2(rest.startsWith(kept), "a line outside the four keys changed");
         const QByteArray added = rest.mid(kept.size());
-        QVERIFY2(!kept.endsWith('\n') && !kept.endsWith('\r')
-                     && (added == "\n" || added == "\r\n" || added == "\r"),
+        QVERIFY2(!kept.endsWith('\n') && !kept.endsWith('\r') && (added == "\n" || added == "\r\n" || added == "\r"),
                  "a line outside the four keys changed");
     }
     const QMap<QByteArray, QByteArray> expected{{"top", QByteArray::number(top)},
@@ -288,8 +288,8 @@ void TestSettings::defaultsWithoutFile()
 void TestSettings::language_data()
 {
     QTest::addColumn<QByteArray>("value");
-    QTest::addColumn<int>("index");    // the combo box's selection at start
-    QTest::addColumn<bool>("german");  // texts and message boxes
+    QTest::addColumn<int>("index");   // the combo box's selection at start
+    QTest::addColumn<bool>("german"); // texts and message boxes
     QTest::newRow("0") << QByteArray("0") << 0 << false;
     QTest::newRow("1") << QByteArray("1") << 1 << true;
     QTest::newRow("7") << QByteArray("7") << -1 << false;
@@ -308,8 +308,10 @@ void TestSettings::language()
     MainWindowFixture f(settingsWith("Language", value));
     Tfrm_MAIN* form = f.form.get();
     QCOMPARE(form->cbo_LANG->itemIndex(), index);
-    QCOMPARE(form->cbo_LANG->currentText(), index == 1 ? QStringLiteral("Deutsch")
-                                            : index == 0 ? QStringLiteral("English") : QString());
+    QCOMPARE(form->cbo_LANG->currentText(),
+             index == 1       ? QStringLiteral("Deutsch")
+                 : index == 0 ? QStringLiteral("English")
+                              : QString());
     QVERIFY(german ? isGerman(form) : isEnglish(form));
     // Without a selection, the boxes speak English too.
     form->cmd_COMPAREClick();
@@ -426,22 +428,21 @@ void TestSettings::badFiles_data()
     const QVariant def;
     QTest::newRow("empty") << QByteArray() << def << def << true << 0;
     QTest::newRow("binary") << binary << def << def << true << 0;
-    QTest::newRow("binary after the keys") << QByteArray("[Settings]\nTop=21\nLeft=22\n") + binary
-                                           << QVariant(21) << QVariant(22) << true << 0;
+    QTest::newRow("binary after the keys")
+        << QByteArray("[Settings]\nTop=21\nLeft=22\n") + binary << QVariant(21) << QVariant(22) << true << 0;
     QTest::newRow("10 MB") << huge << QVariant(33) << def << true << 1;
-    QTest::newRow("no section") << QByteArray("Top=5\nLeft=6\nStayOnTop=0\nLanguage=1\n") << def << def << true
-                                << 0;
+    QTest::newRow("no section") << QByteArray("Top=5\nLeft=6\nStayOnTop=0\nLanguage=1\n") << def << def << true << 0;
     QTest::newRow("another section only") << QByteArray("[Window]\nTop=5\nLeft=6\n") << def << def << true << 0;
     QTest::newRow("duplicate keys") << QByteArray("[Settings]\nTop=10\nTop=20\nLanguage=1\nLanguage=0\n")
                                     << QVariant(10) << def << true << 1;
-    QTest::newRow("12abc") << QByteArray("[Settings]\nTop=12abc\nLeft=12abc\nStayOnTop=12abc\nLanguage=12abc\n")
-                           << def << def << true << 0;
-    QTest::newRow("0x") << QByteArray("[Settings]\nTop=0x\nLeft=0x\nStayOnTop=0x\nLanguage=0x\n") << def << def
-                        << true << 0;
+    QTest::newRow("12abc") << QByteArray("[Settings]\nTop=12abc\nLeft=12abc\nStayOnTop=12abc\nLanguage=12abc\n") << def
+                           << def << true << 0;
+    QTest::newRow("0x") << QByteArray("[Settings]\nTop=0x\nLeft=0x\nStayOnTop=0x\nLanguage=0x\n") << def << def << true
+                        << 0;
     QTest::newRow("$FFFFFFFF") << QByteArray("[Settings]\nTop=$FFFFFFFF\nLeft=$FFFFFFFF\nStayOnTop=$FFFFFFFF\n")
                                << QVariant(-1) << QVariant(-1) << true << 0;
-    QTest::newRow("99999999999") << QByteArray("[Settings]\nTop=99999999999\nStayOnTop=99999999999\n") << def
-                                 << def << true << 0;
+    QTest::newRow("99999999999") << QByteArray("[Settings]\nTop=99999999999\nStayOnTop=99999999999\n") << def << def
+                                 << true << 0;
     QTest::newRow("-2147483648") << QByteArray("[Settings]\nLeft=-2147483648\nLanguage=-2147483648\n") << def
                                  << QVariant(std::numeric_limits<int>::min()) << true << -1;
     QTest::newRow("+5") << QByteArray("[Settings]\nTop=+5\nLeft=+5\nStayOnTop=+0\nLanguage=+1\n") << QVariant(5)
@@ -450,9 +451,8 @@ void TestSettings::badFiles_data()
                                   << true << 0;
     QTest::newRow("keys in other cases") << QByteArray("[settings]\ntop=\nLEFT=40\nstayONtop=0\n") << def
                                          << QVariant(40) << false << 0;
-    QTest::newRow("lines without =")
-        << QByteArray("[Settings]\nTop\nLeft 40\njust some words\nStayOnTop 0\nTop=15\n") << QVariant(15) << def
-        << true << 0;
+    QTest::newRow("lines without =") << QByteArray("[Settings]\nTop\nLeft 40\njust some words\nStayOnTop 0\nTop=15\n")
+                                     << QVariant(15) << def << true << 0;
     QTest::newRow("comments and other sections, CR LF")
         << QByteArray("; kept\r\n[Window]\r\nTop=1\r\n\r\n[Settings]\r\n; mine\r\nLeft=70\r\n\r\n[After]\r\nx=y\r\n")
         << def << QVariant(70) << true << 0;
@@ -545,9 +545,12 @@ void TestSettings::unwritable_data()
     // ignore permissions, and the name of that folder.
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("settings file is a folder") << "folder" << "app";
-    QTest::newRow("program folder under a regular file") << "under file" << "app";
-    QTest::newRow("settings file is a folder, umlauts") << "folder" << "Prüfsummen Größe";
+    QTest::newRow("settings file is a folder") << "folder"
+                                               << "app";
+    QTest::newRow("program folder under a regular file") << "under file"
+                                                         << "app";
+    QTest::newRow("settings file is a folder, umlauts") << "folder"
+                                                        << "Prüfsummen Größe";
 }
 
 // The error box, then the window closes anyway. A writable program folder

@@ -16,88 +16,88 @@
 
 namespace
 {
-    const QColor kHost{0, 128, 0};
-    const QColor kKey{255, 0, 255};
+const QColor kHost{0, 128, 0};
+const QColor kKey{255, 0, 255};
 
-    // A shown top-level panel in a colour no control uses, so that anything a
-    // control leaves undrawn shows up as this colour.
-    struct Host
+// A shown top-level panel in a colour no control uses, so that anything a
+// control leaves undrawn shows up as this colour.
+struct Host
+{
+    TPanel panel;
+
+    explicit Host(const QSize& size = QSize(120, 60))
     {
-        TPanel panel;
-
-        explicit Host(const QSize& size = QSize(120, 60))
-        {
-            panel.setBevelOuter(TBevelCut::None);
-            panel.setColor(kHost);
-            panel.resize(size);
-            panel.show();
-        }
-
-        bool exposed() { return QTest::qWaitForWindowExposed(&panel); }
-        QWindow* window() const { return panel.windowHandle(); }
-        QImage shot() { return panel.grab().toImage(); }
-        // Where a point of a child lies in the window.
-        static QPoint at(const QWidget* child, const QPoint& p) { return child->mapTo(child->window(), p); }
-    };
-
-    QColor pixel(const QImage& image, int x, int y)
-    {
-        return image.pixelColor(x, y).toRgb();
+        panel.setBevelOuter(TBevelCut::None);
+        panel.setColor(kHost);
+        panel.resize(size);
+        panel.show();
     }
 
-    QImage solid(const QSize& size, const QColor& colour)
-    {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(colour);
-        return image;
-    }
+    bool exposed() { return QTest::qWaitForWindowExposed(&panel); }
+    QWindow* window() const { return panel.windowHandle(); }
+    QImage shot() { return panel.grab().toImage(); }
+    // Where a point of a child lies in the window.
+    static QPoint at(const QWidget* child, const QPoint& p) { return child->mapTo(child->window(), p); }
+};
 
-    // A glyph in one colour but for its bottom-left pixel, which names the
-    // colour to leave out.
-    QImage glyphOf(const QColor& colour)
-    {
-        QImage image = solid(QSize(16, 16), colour);
-        image.setPixelColor(0, 15, kKey);
-        return image;
-    }
+QColor pixel(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y).toRgb();
+}
 
-    // The bounding box of the pixels in the given colour.
-    QRect extentOf(const QImage& image, const QColor& colour)
-    {
-        QRect box;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (pixel(image, x, y) == colour) {
-                    box |= QRect(x, y, 1, 1);
-                }
+QImage solid(const QSize& size, const QColor& colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// A glyph in one colour but for its bottom-left pixel, which names the
+// colour to leave out.
+QImage glyphOf(const QColor& colour)
+{
+    QImage image = solid(QSize(16, 16), colour);
+    image.setPixelColor(0, 15, kKey);
+    return image;
+}
+
+// The bounding box of the pixels in the given colour.
+QRect extentOf(const QImage& image, const QColor& colour)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (pixel(image, x, y) == colour) {
+                box |= QRect(x, y, 1, 1);
             }
         }
-        return box;
     }
+    return box;
+}
 
-    // The darkest grey level within rect (255 when it is empty).
-    int darkest(const QImage& image, const QRect& rect)
-    {
-        int level = 255;
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            for (int x = rect.left(); x <= rect.right(); ++x) {
-                level = std::min(level, qGray(image.pixel(x, y)));
-            }
+// The darkest grey level within rect (255 when it is empty).
+int darkest(const QImage& image, const QRect& rect)
+{
+    int level = 255;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            level = std::min(level, qGray(image.pixel(x, y)));
         }
-        return level;
     }
+    return level;
+}
 
-    // Counts the mouse presses and moves that reach it.
-    class PressCounter final : public QWidget
-    {
-    public:
-        int presses = 0;
-        int moves = 0;
+// Counts the mouse presses and moves that reach it.
+class PressCounter final : public QWidget
+{
+public:
+    int presses = 0;
+    int moves = 0;
 
-    protected:
-        void mousePressEvent(QMouseEvent*) override { ++presses; }
-        void mouseMoveEvent(QMouseEvent*) override { ++moves; }
-    };
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+    void mouseMoveEvent(QMouseEvent*) override { ++moves; }
+};
 } // namespace
 
 class TestWidgets final : public QObject
@@ -363,8 +363,8 @@ void TestWidgets::imageScaling()
     // Blue with a red square in the bottom-right quarter: that square is seen
     // only when the picture is scaled.
     QImage picture = solid(pictureSize, Qt::blue);
-    const QRect quarter(pictureSize.width() * 3 / 4, pictureSize.height() * 3 / 4,
-                        pictureSize.width() / 4, pictureSize.height() / 4);
+    const QRect quarter(pictureSize.width() * 3 / 4, pictureSize.height() * 3 / 4, pictureSize.width() / 4,
+                        pictureSize.height() / 4);
     for (int y = quarter.top(); y <= quarter.bottom(); ++y) {
         for (int x = quarter.left(); x <= quarter.right(); ++x) {
             picture.setPixelColor(x, y, Qt::red);
@@ -619,7 +619,9 @@ void TestWidgets::shapePixels()
             const QColor want = c == 'P' ? penColour : c == 'B' ? brushColour : kHost;
             if (pixel(shot, 2 + x, 2 + y) != want) {
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, expected %4")
-                                     .arg(x).arg(y).arg(pixel(shot, 2 + x, 2 + y).name(), want.name())));
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(pixel(shot, 2 + x, 2 + y).name(), want.name())));
             }
         }
     }

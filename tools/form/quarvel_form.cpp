@@ -10,7 +10,8 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
+namespace
+{
 int Usage()
 {
     std::fputs("usage: quarvel_form main|info [<control> [centre]]\n", stderr);

@@ -28,7 +28,8 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
+namespace
+{
 
 struct Pictures
 {
@@ -117,8 +118,8 @@ void WritePdf(const QString& html, const Pictures& pictures, const QString& outp
     writer.setTitle(QStringLiteral(QUARVEL_PRODUCT_AND_VERSION " \u2013 Handbuch"));
     writer.setCreator(QStringLiteral("Quarvel makemanual"));
     writer.setResolution(300);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                                     QPageLayout::Millimeter));
     document.print(&writer);
 }
 

@@ -65,18 +65,17 @@ std::vector<const TControlDesc*> ChildrenOf(const TFormDesc& form, std::string_v
 bool IsWindowedControl(TControlKind kind)
 {
     switch (kind) {
-    case TControlKind::Panel:
-    case TControlKind::FlatButton:
-    case TControlKind::FlatEdit:
-    case TControlKind::FlatComboBox:
-    case TControlKind::FlatCheckBox:
-        return true;
-    default:
-        return false;
+        case TControlKind::Panel:
+        case TControlKind::FlatButton:
+        case TControlKind::FlatEdit:
+        case TControlKind::FlatComboBox:
+        case TControlKind::FlatCheckBox: return true;
+        default: return false;
     }
 }
 
-namespace {
+namespace
+{
 void AppendTabStops(const TFormDesc& form, std::string_view parent, std::vector<const TControlDesc*>& chain)
 {
     std::vector<const TControlDesc*> windowed;

@@ -26,11 +26,21 @@ constexpr TColor RGBColor(int r, int g, int b)
 {
     return static_cast<TColor>(r) | (static_cast<TColor>(g) << 8) | (static_cast<TColor>(b) << 16);
 }
-constexpr int ColorRed(TColor c) { return static_cast<int>(c & 0xFF); }
-constexpr int ColorGreen(TColor c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int ColorBlue(TColor c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int ColorRed(TColor c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int ColorGreen(TColor c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int ColorBlue(TColor c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
-namespace FormColors {
+namespace FormColors
+{
 // "Not set": the control keeps its own default (a label: its parent's colour).
 inline constexpr TColor clDefault = 0xFFFFFFFFu;
 inline constexpr TColor clWhite = RGBColor(255, 255, 255);
@@ -57,7 +67,7 @@ enum class TControlKind {
     Label,
     Image,
     Shape,
-    Bevel,       // a lowered, etched vertical line at its left edge
+    Bevel, // a lowered, etched vertical line at its left edge
     FlatButton,
     FlatEdit,
     FlatComboBox,
@@ -82,7 +92,8 @@ struct TFontDesc
     bool bold() const { return weight >= 700; }
 };
 
-namespace FormFonts {
+namespace FormFonts
+{
 inline constexpr TFontDesc Regular{"MS Sans Serif", 11, 400};
 inline constexpr TFontDesc Bold{"MS Sans Serif", 11, 700};
 } // namespace FormFonts
@@ -91,40 +102,40 @@ struct TControlDesc
 {
     const char* name;
     TControlKind kind;
-    const char* parent;           // the form's own name for its direct children
+    const char* parent; // the form's own name for its direct children
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;
-    const char* caption = nullptr; // text at design; replaced at start where LanguageTexts names it
-    const char* hint = nullptr;    // tool tip; only controls with a hint show one
-    const char* picture = nullptr; // picture or glyph, a file name under resources/pictures
+    const char* caption = nullptr;            // text at design; replaced at start where LanguageTexts names it
+    const char* hint = nullptr;               // tool tip; only controls with a hint show one
+    const char* picture = nullptr;            // picture or glyph, a file name under resources/pictures
     TColor color = FormColors::clDefault;     // panel, opaque label, button face, edit (ColorFlat), combo, shape brush
     TColor fontColor = FormColors::clDefault; // text colour
     TColor penColor = FormColors::clDefault;  // shapes
     TColor colorBorder = FormColors::clDefault;    // flat buttons
     TColor colorHighLight = FormColors::clDefault; // flat buttons
     TColor colorShadow = FormColors::clDefault;    // flat buttons
-    const TFontDesc* font = nullptr; // nullptr: the form's font
-    int tabOrder = -1;     // place among the windowed siblings (panels, flat controls); -1 for the others
-    bool tabStop = false;  // reached with the tab key
+    const TFontDesc* font = nullptr;               // nullptr: the form's font
+    int tabOrder = -1;    // place among the windowed siblings (panels, flat controls); -1 for the others
+    bool tabStop = false; // reached with the tab key
     bool visible = true;
     bool enabled = true;
-    bool transparent = false; // labels: no background; images: bottom-left pixel's colour left out
-    bool autoSize = false;    // labels: sized to the text; images: sized to the picture
+    bool transparent = false;         // labels: no background; images: bottom-left pixel's colour left out
+    bool autoSize = false;            // labels: sized to the text; images: sized to the picture
     bool stretchProportional = false; // images: scaled down to the box, aspect kept
     bool wordWrap = false;
     TAlignment alignment = TAlignment::Left;
     TGlyphLayout layout = TGlyphLayout::Top; // the flat pack's default
-    int margin = -1;       // flat buttons: glyph distance from the edge, -1 centred
-    int maxLength = 0;     // flat edits: 0 unlimited
+    int margin = -1;                         // flat buttons: glyph distance from the edge, -1 centred
+    int maxLength = 0;                       // flat edits: 0 unlimited
     bool readOnly = false;
-    bool borderSingle = false;          // panels: the 2-pixel edge
+    bool borderSingle = false; // panels: the 2-pixel edge
     TBevelCut bevelOuter = TBevelCut::Raised;
     TBevelCut bevelInner = TBevelCut::None;
     TShapeType shape = TShapeType::Rectangle;
     TPenStyle penStyle = TPenStyle::Solid;
-    bool brushClear = false;  // shapes: no fill
+    bool brushClear = false;     // shapes: no fill
     const char* items = nullptr; // combo box: items separated by '|'; open dialog: the filter
     int itemIndex = -1;
     bool checked = false;
@@ -136,9 +147,9 @@ struct TFormDesc
 {
     const char* name;
     const char* caption;
-    int left;   // at design; the main window is placed by its settings at start
+    int left; // at design; the main window is placed by its settings at start
     int top;
-    int width;  // client size, also the outer size: the forms have no frame
+    int width; // client size, also the outer size: the forms have no frame
     int height;
     TColor color;
     TFontDesc font;
@@ -153,8 +164,8 @@ struct TFormRect
     int width;
     int height;
 
-    int right() const { return left + width; }   // one past the last column
-    int bottom() const { return top + height; }  // one past the last row
+    int right() const { return left + width; }  // one past the last column
+    int bottom() const { return top + height; } // one past the last row
 };
 
 struct TFormPoint

@@ -6,7 +6,8 @@
 
 #include <string>
 
-namespace InfoLinks {
+namespace InfoLinks
+{
 
 inline const std::string MakerHost = "www.example.org";
 inline const std::string MakerMail = "quarvel@example.org";

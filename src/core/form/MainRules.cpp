@@ -55,9 +55,9 @@ bool CanSaveChecksum(const std::string& checksumField)
 const char* LampControl(TLamp lamp)
 {
     switch (lamp) {
-    case TLamp::Equal: return "img_STAT1";
-    case TLamp::NotEqual: return "img_STAT2";
-    case TLamp::Neutral: break;
+        case TLamp::Equal: return "img_STAT1";
+        case TLamp::NotEqual: return "img_STAT2";
+        case TLamp::Neutral: break;
     }
     return "img_STAT0";
 }
@@ -65,9 +65,9 @@ const char* LampControl(TLamp lamp)
 const char* LampDescription(TLamp lamp)
 {
     switch (lamp) {
-    case TLamp::Equal: return "equal";
-    case TLamp::NotEqual: return "not equal";
-    case TLamp::Neutral: break;
+        case TLamp::Equal: return "equal";
+        case TLamp::NotEqual: return "not equal";
+        case TLamp::Neutral: break;
     }
     return "neutral";
 }
@@ -106,7 +106,8 @@ TFileInfo FileInfoFor(const std::string& path, TFileSource source)
     return {ShortenPath(path, ShownPathWidth(source)), FileSizeTextOf(path, SizeUnit(source))};
 }
 
-namespace {
+namespace
+{
 struct TOutcomeRows
 {
     int text;
@@ -117,11 +118,11 @@ struct TOutcomeRows
 TOutcomeRows RowsOf(TOutcome outcome)
 {
     switch (outcome) {
-    case TOutcome::HashEqual: return {msgHashEqual, msgInformation, MsgIconInformation};
-    case TOutcome::HashNotEqual: return {msgHashNotEqual, msgWarning, MsgIconWarning};
-    case TOutcome::FileCreated: return {msgFileCreated, msgFinished, MsgIconInformation};
-    case TOutcome::FileNotCreated: return {msgFileNotCreated, msgError, MsgIconWarning};
-    default: return {msgChecksumFailed, msgError, MsgIconWarning};
+        case TOutcome::HashEqual: return {msgHashEqual, msgInformation, MsgIconInformation};
+        case TOutcome::HashNotEqual: return {msgHashNotEqual, msgWarning, MsgIconWarning};
+        case TOutcome::FileCreated: return {msgFileCreated, msgFinished, MsgIconInformation};
+        case TOutcome::FileNotCreated: return {msgFileNotCreated, msgError, MsgIconWarning};
+        default: return {msgChecksumFailed, msgError, MsgIconWarning};
     }
 }
 
@@ -131,18 +132,17 @@ const char* const germanError = "Fehler";
 TMessage MessageFor(const TMsgTable& table, TOutcome outcome, int languageIndex, const std::string& detail)
 {
     switch (outcome) {
-    case TOutcome::ManualMissing:
-        return {"Die Hilfe-Datei konnte nicht gefunden werden!\nBitte \u00FCberpr\u00FCfen Sie, ob die Datei "
-                "'Handbuch_QRVL.pdf' im Programmverzeichnis vorhanden ist." + detail,
-                germanError, MsgIconWarning};
-    case TOutcome::MailFailed:
-        return {"Der Standard-E-Mail-Client konnte nicht geladen werden." + detail, germanError, MsgIconWarning};
-    default:
-        break;
+        case TOutcome::ManualMissing:
+            return {"Die Hilfe-Datei konnte nicht gefunden werden!\nBitte \u00FCberpr\u00FCfen Sie, ob die Datei "
+                    "'Handbuch_QRVL.pdf' im Programmverzeichnis vorhanden ist."
+                        + detail,
+                    germanError, MsgIconWarning};
+        case TOutcome::MailFailed:
+            return {"Der Standard-E-Mail-Client konnte nicht geladen werden." + detail, germanError, MsgIconWarning};
+        default: break;
     }
     const TOutcomeRows rows = RowsOf(outcome);
-    return {MsgText(table, rows.text, languageIndex) + detail, MsgText(table, rows.caption, languageIndex),
-            rows.flags};
+    return {MsgText(table, rows.text, languageIndex) + detail, MsgText(table, rows.caption, languageIndex), rows.flags};
 }
 
 TMessage FixedMessage(TOutcome outcome)

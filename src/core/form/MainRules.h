@@ -89,11 +89,11 @@ inline constexpr unsigned MsgIconInformation = 0x40;
 enum class TOutcome {
     HashEqual,
     HashNotEqual,
-    FileCreated,    // detail: SavedFileDetail() of the checksum file
+    FileCreated, // detail: SavedFileDetail() of the checksum file
     FileNotCreated,
     ChecksumFailed,
-    ManualMissing,  // German only, as the manual is
-    MailFailed,     // German only
+    ManualMissing, // German only, as the manual is
+    MailFailed,    // German only
 };
 
 struct TMessage

@@ -45,16 +45,14 @@ bool LockExclusive(int fd, int& error)
         return true;
     error = errno;
     switch (error) {
-    case ENOLCK:
-    case EOPNOTSUPP:
+        case ENOLCK:
+        case EOPNOTSUPP:
 #if ENOTSUP != EOPNOTSUPP
-    case ENOTSUP:
+        case ENOTSUP:
 #endif
-    case EBADF: // NFS emulates flock with record locks, which refuse LOCK_EX on a read-only descriptor
-    case EINVAL:
-        return true;
-    default:
-        return false;
+        case EBADF: // NFS emulates flock with record locks, which refuse LOCK_EX on a read-only descriptor
+        case EINVAL: return true;
+        default: return false;
     }
 }
 
@@ -196,11 +194,10 @@ bool OsFile::removeAndClose()
     struct stat held;
     struct stat named;
     const bool same = ::fstat(Descriptor(m_handle), &held) == 0 && ::lstat(m_path.c_str(), &named) == 0
-                      && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+        && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
     const bool removed = same && ::unlink(m_path.c_str()) == 0;
     return close() && removed;
 }
-
 
 bool OsFile::sync()
 {
@@ -214,7 +211,9 @@ bool OsFile::sync()
 // Owner, group and mode of the replaced file carry over where we may set them.
 void OsFile::copyAttributesFrom(const std::string& original)
 {
-    struct stat old{};
+    struct stat old
+    {
+    };
     if (::stat(original.c_str(), &old) != 0)
         return;
     if (::fchown(Descriptor(m_handle), old.st_uid, old.st_gid) != 0) {

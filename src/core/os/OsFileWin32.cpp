@@ -15,9 +15,9 @@ namespace
 std::string SystemText(DWORD error)
 {
     char* buffer = nullptr;
-    const DWORD length = ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                              | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                          nullptr, error, 0, reinterpret_cast<LPSTR>(&buffer), 0, nullptr);
+    const DWORD length =
+        ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                         nullptr, error, 0, reinterpret_cast<LPSTR>(&buffer), 0, nullptr);
     std::string text = length > 0 && buffer ? std::string(buffer, length) : std::string();
     ::LocalFree(buffer);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
@@ -65,8 +65,7 @@ OsFile OsFile::open(const std::string& path, Mode mode)
     }
     // Share mode 0: no other handle may be open on the file, and none can be
     // opened while this one is.
-    const HANDLE handle = ::CreateFileA(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
-                                        nullptr);
+    const HANDLE handle = ::CreateFileA(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
@@ -155,11 +154,10 @@ bool OsFile::removeAndClose()
     // Marked for deletion through the handle: the file goes when it is closed.
     FILE_DISPOSITION_INFO disposition{};
     disposition.DeleteFile = TRUE;
-    const bool marked = ::SetFileInformationByHandle(Native(m_handle), FileDispositionInfo, &disposition,
-                                                     sizeof disposition) != 0;
+    const bool marked =
+        ::SetFileInformationByHandle(Native(m_handle), FileDispositionInfo, &disposition, sizeof disposition) != 0;
     return close() && marked;
 }
-
 
 bool OsFile::sync()
 {
@@ -174,8 +172,8 @@ void OsFile::copyAttributesFrom(const std::string& original)
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return;
     FILE_BASIC_INFO info{}; // times of 0 stay as they are
-    info.FileAttributes = attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE
-                                        | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    info.FileAttributes = attributes
+        & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
     if (info.FileAttributes != 0)
         ::SetFileInformationByHandle(Native(m_handle), FileBasicInfo, &info, sizeof info);
 }
@@ -204,9 +202,9 @@ void OsFile::syncFolderOf(const std::string&)
 bool OsFile::isWritable(const std::string& path)
 {
     // Sharing everything: only the right to write is asked, not the file alone.
-    const HANDLE handle = ::CreateFileA(path.c_str(), GENERIC_WRITE,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle =
+        ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
     ::CloseHandle(handle);

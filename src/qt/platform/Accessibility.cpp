@@ -6,7 +6,8 @@
 
 #include <QAccessibleWidget>
 
-namespace {
+namespace
+{
 
 class TPictureButtonAccessible final : public QAccessibleWidget
 {

@@ -27,8 +27,7 @@ QStringList FileDialog::qtNameFilters(const QString& filter)
     return result;
 }
 
-QString FileDialog::getOpenFileName(QWidget* parent, const QString& title, const QString& dir,
-                                    const QString& filter)
+QString FileDialog::getOpenFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter)
 {
     s_lastTitle = title;
     s_lastDirectory = dir;

@@ -13,8 +13,7 @@ class FileDialog final
 public:
     // Returns the chosen or typed name, or an empty string when cancelled.
     // filter is in the "description|mask|description|mask" notation.
-    static QString getOpenFileName(QWidget* parent, const QString& title, const QString& dir,
-                                   const QString& filter);
+    static QString getOpenFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter);
 
     // Test seam: the next call returns this name at once (empty = cancel).
     static void setNextFileName(const QString& fileName);

@@ -4,7 +4,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
-namespace {
+namespace
+{
 bool g_recording = false;
 QList<MessageBox::Record> g_records;
 std::function<void(const MessageBox::Record&)> g_hook;
@@ -12,10 +13,10 @@ std::function<void(const MessageBox::Record&)> g_hook;
 QMessageBox::Icon iconOf(unsigned flags)
 {
     switch (flags & 0xF0) {
-    case MessageBox::IconError: return QMessageBox::Critical;
-    case MessageBox::IconWarning: return QMessageBox::Warning;
-    case MessageBox::IconInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+        case MessageBox::IconError: return QMessageBox::Critical;
+        case MessageBox::IconWarning: return QMessageBox::Warning;
+        case MessageBox::IconInformation: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
     }
 }
 } // namespace

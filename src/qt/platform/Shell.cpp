@@ -12,7 +12,8 @@
 #include <optional>
 #include <utility>
 
-namespace {
+namespace
+{
 std::function<bool(const QString&)> g_testHandler;
 int g_watched = 0;
 // How long a failure of the opener still counts as the answer to the request.

@@ -8,25 +8,25 @@
 
 namespace
 {
-    const QColor kDisabledText{128, 128, 128};
+const QColor kDisabledText{128, 128, 128};
 
-    // Grey, and halfway towards white, keeping the cut-out pixels cut out.
-    QImage greyedOut(const QImage& glyph)
-    {
-        QImage out = glyph.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < out.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-            for (int x = 0; x < out.width(); ++x) {
-                const int alpha = qAlpha(line[x]);
-                if (alpha == 0) {
-                    continue;
-                }
-                const int grey = (qGray(line[x]) + 255) / 2;
-                line[x] = qRgba(grey, grey, grey, alpha);
+// Grey, and halfway towards white, keeping the cut-out pixels cut out.
+QImage greyedOut(const QImage& glyph)
+{
+    QImage out = glyph.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha == 0) {
+                continue;
             }
+            const int grey = (qGray(line[x]) + 255) / 2;
+            line[x] = qRgba(grey, grey, grey, alpha);
         }
-        return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
+    return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 } // namespace
 
 TFlatButton::TFlatButton(QWidget* parent)
@@ -113,9 +113,8 @@ TFlatButton::Placement TFlatButton::place(const QSize& glyphSize, const QSize& c
 
     int margin = m_margin;
     if (margin < 0) {
-        margin = horizontal
-            ? (client.width() - (glyphSize.width() + spacing + captionSize.width()) + 1) / 2
-            : (client.height() - (glyphSize.height() + spacing + captionSize.height()) + 1) / 2;
+        margin = horizontal ? (client.width() - (glyphSize.width() + spacing + captionSize.width()) + 1) / 2
+                            : (client.height() - (glyphSize.height() + spacing + captionSize.height()) + 1) / 2;
     }
 
     QPoint glyph;
@@ -160,9 +159,7 @@ void TFlatButton::paintEvent(QPaintEvent*)
 
     const QFontMetrics fm(font());
     const QString caption = text();
-    const QSize captionSize = caption.isEmpty()
-        ? QSize()
-        : QSize(fm.horizontalAdvance(caption), fm.height());
+    const QSize captionSize = caption.isEmpty() ? QSize() : QSize(fm.horizontalAdvance(caption), fm.height());
     Placement where = place(m_glyphDrawn.size(), captionSize);
     if (pressed) {
         // The contents sink with the face.

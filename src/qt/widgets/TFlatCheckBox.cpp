@@ -6,7 +6,7 @@
 
 namespace
 {
-    const QColor kDisabledText{128, 128, 128};
+const QColor kDisabledText{128, 128, 128};
 } // namespace
 
 TFlatCheckBox::TFlatCheckBox(QWidget* parent)
@@ -79,8 +79,7 @@ void TFlatCheckBox::paintEvent(QPaintEvent*)
     const QFontMetrics fm(font());
     const QString caption = text();
     const int captionLeft = box.right() + 1 + CaptionGap;
-    const QRect captionRect(captionLeft, (height() - fm.height()) / 2,
-                            fm.horizontalAdvance(caption), fm.height());
+    const QRect captionRect(captionLeft, (height() - fm.height()) / 2, fm.horizontalAdvance(caption), fm.height());
     painter.setPen(enabled ? m_fontColor : kDisabledText);
     painter.drawText(captionRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
 

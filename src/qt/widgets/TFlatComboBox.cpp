@@ -6,27 +6,27 @@
 
 namespace
 {
-    const QColor kDisabledText{128, 128, 128};
+const QColor kDisabledText{128, 128, 128};
 
-    // Opens the list below the field, as a drop-down list does, rather than
-    // over it as some styles prefer.
-    class DropDownStyle final : public QProxyStyle
+// Opens the list below the field, as a drop-down list does, rather than
+// over it as some styles prefer.
+class DropDownStyle final : public QProxyStyle
+{
+public:
+    DropDownStyle()
+        : QProxyStyle(QApplication::style()->name())
     {
-    public:
-        DropDownStyle()
-            : QProxyStyle(QApplication::style()->name())
-        {
-        }
+    }
 
-        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                      QStyleHintReturn* returnData) const override
-        {
-            if (hint == SH_ComboBox_Popup) {
-                return 0;
-            }
-            return QProxyStyle::styleHint(hint, option, widget, returnData);
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup) {
+            return 0;
         }
-    };
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 } // namespace
 
 TFlatComboBox::TFlatComboBox(QWidget* parent)
@@ -91,8 +91,7 @@ void TFlatComboBox::paintEvent(QPaintEvent*)
         textColor = palette().color(QPalette::Active, QPalette::HighlightedText);
     }
     painter.setPen(textColor);
-    painter.drawText(field.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     currentText());
+    painter.drawText(field.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, currentText());
 }
 
 void TFlatComboBox::paintArrow(QPainter& painter, const QRect& button) const

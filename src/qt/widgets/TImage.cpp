@@ -88,8 +88,7 @@ void TImage::rescale()
         if (dest.size() == m_drawn.size()) {
             m_scaled = QPixmap::fromImage(m_drawn);
         } else if (!dest.isEmpty()) {
-            m_scaled = QPixmap::fromImage(
-                m_drawn.scaled(dest.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            m_scaled = QPixmap::fromImage(m_drawn.scaled(dest.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
     }
     update();

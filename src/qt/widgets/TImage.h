@@ -53,8 +53,8 @@ private:
     QRect destRect() const;
 
     QImage m_picture;
-    QImage m_drawn;         // the picture with its key colour cut out
-    QPixmap m_scaled;       // m_drawn as painted at the current size
+    QImage m_drawn;   // the picture with its key colour cut out
+    QPixmap m_scaled; // m_drawn as painted at the current size
     bool m_transparent = false;
     bool m_proportional = false;
     bool m_autoSize = false;

@@ -5,10 +5,10 @@
 
 namespace
 {
-    const QColor kHighlight{255, 255, 255};
-    const QColor kShadow{128, 128, 128};
-    const QColor kDarkShadow{64, 64, 64};
-    const QColor kLight{212, 208, 200};
+const QColor kHighlight{255, 255, 255};
+const QColor kShadow{128, 128, 128};
+const QColor kDarkShadow{64, 64, 64};
+const QColor kLight{212, 208, 200};
 } // namespace
 
 void Frame3D(QPainter& painter, QRect& rect, const QColor& topLeft, const QColor& bottomRight)
@@ -68,14 +68,9 @@ QRect TPanel::clientRect() const
 void TPanel::drawBevel(QPainter& painter, QRect& rect, TBevelCut cut) const
 {
     switch (cut) {
-    case TBevelCut::None:
-        break;
-    case TBevelCut::Raised:
-        Frame3D(painter, rect, kHighlight, kShadow);
-        break;
-    case TBevelCut::Lowered:
-        Frame3D(painter, rect, kShadow, kHighlight);
-        break;
+        case TBevelCut::None: break;
+        case TBevelCut::Raised: Frame3D(painter, rect, kHighlight, kShadow); break;
+        case TBevelCut::Lowered: Frame3D(painter, rect, kShadow, kHighlight); break;
     }
 }
 

@@ -8,34 +8,34 @@
 
 namespace
 {
-    // Pixels on, pixels off of a dotted pen.
-    constexpr int kDotOn = 1;
-    constexpr int kDotOff = 1;
+// Pixels on, pixels off of a dotted pen.
+constexpr int kDotOn = 1;
+constexpr int kDotOff = 1;
 
-    // The outline pixels of a w x h rectangle, each once, clockwise from the top-left.
-    std::vector<QPoint> outlinePixels(int w, int h)
-    {
-        std::vector<QPoint> pixels;
-        for (int x = 0; x < w; ++x) {
-            pixels.emplace_back(x, 0);
-        }
-        if (h == 1) {
-            return pixels;
-        }
-        for (int y = 1; y < h; ++y) {
-            pixels.emplace_back(w - 1, y);
-        }
-        if (w == 1) {
-            return pixels;
-        }
-        for (int x = w - 2; x >= 0; --x) {
-            pixels.emplace_back(x, h - 1);
-        }
-        for (int y = h - 2; y >= 1; --y) {
-            pixels.emplace_back(0, y);
-        }
+// The outline pixels of a w x h rectangle, each once, clockwise from the top-left.
+std::vector<QPoint> outlinePixels(int w, int h)
+{
+    std::vector<QPoint> pixels;
+    for (int x = 0; x < w; ++x) {
+        pixels.emplace_back(x, 0);
+    }
+    if (h == 1) {
         return pixels;
     }
+    for (int y = 1; y < h; ++y) {
+        pixels.emplace_back(w - 1, y);
+    }
+    if (w == 1) {
+        return pixels;
+    }
+    for (int x = w - 2; x >= 0; --x) {
+        pixels.emplace_back(x, h - 1);
+    }
+    for (int y = h - 2; y >= 1; --y) {
+        pixels.emplace_back(0, y);
+    }
+    return pixels;
+}
 } // namespace
 
 TShape::TShape(QWidget* parent)

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 struct TState
 {
     bool answerSet = false;
@@ -41,8 +42,8 @@ const FileDialog::TLastCall& FileDialog::LastCall()
     return State().last;
 }
 
-std::optional<std::string> FileDialog::GetOpenFileName(HWND owner, const std::string& filter,
-                                                       const std::string& title, const std::string& initialDir)
+std::optional<std::string> FileDialog::GetOpenFileName(HWND owner, const std::string& filter, const std::string& title,
+                                                       const std::string& initialDir)
 {
     State().last = TLastCall{filter, title, initialDir};
     if (State().answerSet) {

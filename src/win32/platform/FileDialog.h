@@ -6,7 +6,8 @@
 #include <string>
 
 // The open-file dialog (GetOpenFileNameA). Tests name the next answer instead.
-namespace FileDialog {
+namespace FileDialog
+{
 
 // filter in the "Text|pattern|Text|pattern" form; returns the chosen path or nothing when cancelled.
 std::optional<std::string> GetOpenFileName(HWND owner, const std::string& filter, const std::string& title,

@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 
-namespace {
+namespace
+{
 MessageBox::THook& Hook()
 {
     static MessageBox::THook hook;

@@ -7,7 +7,8 @@
 
 // The application's modal message box (flag words 0x30 warning, 0x40
 // information, 0x10 error; OK button). Tests put a recorder in front of it.
-namespace MessageBox {
+namespace MessageBox
+{
 
 constexpr unsigned IconError = MB_ICONERROR;
 constexpr unsigned IconWarning = MB_ICONWARNING;

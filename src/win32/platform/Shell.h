@@ -4,7 +4,8 @@
 #include <string>
 
 // Opening a document or address with the program the system assigns (ShellExecuteA).
-namespace Shell {
+namespace Shell
+{
 
 // True when the shell took the target (a result above 32).
 bool Open(const std::string& target);

@@ -5,7 +5,8 @@
 
 #include <set>
 
-namespace {
+namespace
+{
 const char* const ObjectProperty = "QuarvelControl";
 }
 
@@ -177,7 +178,9 @@ void TControl::BringToFront()
     Invalidate();
 }
 
-void TControl::PaintSelf(HDC) {}
+void TControl::PaintSelf(HDC)
+{
+}
 
 void TControl::PaintBackground(HDC dc)
 {

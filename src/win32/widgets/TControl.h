@@ -74,7 +74,7 @@ protected:
     virtual const char* ClassName() const = 0;
     virtual DWORD Style() const { return 0; }
     virtual DWORD ExStyle() const { return 0; }
-    virtual void Created() {}
+    virtual void Created() { }
 
     // Paints this control into dc as it looks on the screen: the parent's
     // background, the surface controls below it, then itself.

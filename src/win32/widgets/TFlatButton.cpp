@@ -4,7 +4,8 @@
 #include "TApplication.h"
 #include "TPicture.h"
 
-namespace {
+namespace
+{
 const COLORREF kDisabledText = RGB(128, 128, 128);
 }
 
@@ -25,14 +26,9 @@ LRESULT TFlatButton::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
         HANDLE_MSG(hwnd, WM_LBUTTONUP, OnLButtonUp);
         HANDLE_MSG(hwnd, WM_ENABLE, OnEnable);
         HANDLE_MSG(hwnd, WM_SHOWWINDOW, OnShowWindow);
-    case WM_MOUSELEAVE:
-        m_hover.Left(hwnd);
-        return 0;
-    case WM_CAPTURECHANGED:
-        m_press.Lost(hwnd);
-        return 0;
-    default:
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
+        case WM_MOUSELEAVE: m_hover.Left(hwnd); return 0;
+        case WM_CAPTURECHANGED: m_press.Lost(hwnd); return 0;
+        default: return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
 }
 

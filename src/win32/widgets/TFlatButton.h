@@ -22,10 +22,26 @@ public:
     void SetGlyph(const TPicture* glyph);
     void SetLayout(TGlyphLayout layout);
     void SetMargin(int margin);
-    void SetColor(COLORREF color) { m_color = color; Invalidate(); }
-    void SetColorBorder(COLORREF color) { m_colorBorder = color; Invalidate(); }
-    void SetColorHighLight(COLORREF color) { m_colorHighLight = color; Invalidate(); }
-    void SetColorShadow(COLORREF color) { m_colorShadow = color; Invalidate(); }
+    void SetColor(COLORREF color)
+    {
+        m_color = color;
+        Invalidate();
+    }
+    void SetColorBorder(COLORREF color)
+    {
+        m_colorBorder = color;
+        Invalidate();
+    }
+    void SetColorHighLight(COLORREF color)
+    {
+        m_colorHighLight = color;
+        Invalidate();
+    }
+    void SetColorShadow(COLORREF color)
+    {
+        m_colorShadow = color;
+        Invalidate();
+    }
 
     bool Hovered() const { return m_hover.Hovered(); }
     bool Pressed() const { return m_press.Pressed() && m_hover.Hovered(); }

@@ -5,7 +5,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 const COLORREF kDisabledText = RGB(128, 128, 128);
 }
 
@@ -28,11 +29,8 @@ LRESULT TFlatCheckBox::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM 
         HANDLE_MSG(hwnd, WM_SETFOCUS, OnFocus);
         HANDLE_MSG(hwnd, WM_KILLFOCUS, OnFocus);
         HANDLE_MSG(hwnd, WM_GETDLGCODE, OnGetDlgCode);
-    case WM_MOUSELEAVE:
-        m_hover.Left(hwnd);
-        return 0;
-    default:
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
+        case WM_MOUSELEAVE: m_hover.Left(hwnd); return 0;
+        default: return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
 }
 

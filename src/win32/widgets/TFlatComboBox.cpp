@@ -3,7 +3,8 @@
 #include "Handles.h"
 #include "TApplication.h"
 
-namespace {
+namespace
+{
 const COLORREF kDisabledText = RGB(128, 128, 128);
 }
 
@@ -25,8 +26,7 @@ LRESULT TFlatComboBox::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM 
         HANDLE_MSG(hwnd, WM_SETFOCUS, OnFocus);
         HANDLE_MSG(hwnd, WM_KILLFOCUS, OnFocus);
         HANDLE_MSG(hwnd, WM_GETDLGCODE, OnGetDlgCode);
-    default:
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
+        default: return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -97,8 +97,8 @@ void TFlatComboBox::DropDown()
     }
     RECT r{};
     GetWindowRect(m_hwnd, &r);
-    const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_NONOTIFY,
-                                      r.left, r.bottom, 0, m_hwnd, nullptr);
+    const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_NONOTIFY, r.left,
+                                      r.bottom, 0, m_hwnd, nullptr);
     DestroyMenu(menu);
     if (chosen > 0)
         Choose(chosen - 1);

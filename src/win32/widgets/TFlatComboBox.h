@@ -19,8 +19,16 @@ public:
     int ItemIndex() const { return m_index; }
     // An index outside the list shows no item.
     void SetItemIndex(int index);
-    void SetColor(COLORREF color) { m_color = color; Invalidate(); }
-    void SetFontColor(COLORREF color) { m_fontColor = color; Invalidate(); }
+    void SetColor(COLORREF color)
+    {
+        m_color = color;
+        Invalidate();
+    }
+    void SetFontColor(COLORREF color)
+    {
+        m_fontColor = color;
+        Invalidate();
+    }
     // As a user's choice: sets the index and calls OnClick.
     void Choose(int index);
 

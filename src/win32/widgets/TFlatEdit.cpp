@@ -5,7 +5,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 // The edit control sits inside the frame and a gap of one pixel.
 constexpr int Inset = 2;
 } // namespace
@@ -29,9 +30,9 @@ void TFlatEdit::Created()
 {
     RECT r{};
     GetClientRect(m_hwnd, &r);
-    m_edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, Inset,
-                             Inset + 1, r.right - 2 * Inset, r.bottom - 2 * Inset - 1, m_hwnd, nullptr,
-                             GetModuleHandleA(nullptr), nullptr);
+    m_edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, Inset, Inset + 1,
+                             r.right - 2 * Inset, r.bottom - 2 * Inset - 1, m_hwnd, nullptr, GetModuleHandleA(nullptr),
+                             nullptr);
 }
 
 LRESULT TFlatEdit::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -43,14 +44,9 @@ LRESULT TFlatEdit::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         HANDLE_MSG(hwnd, WM_CTLCOLOREDIT, OnCtlColor);
         HANDLE_MSG(hwnd, WM_CTLCOLORSTATIC, OnCtlColor);
         HANDLE_MSG(hwnd, WM_SETFOCUS, OnSetFocus);
-    case WM_SETFONT:
-        SendMessageA(m_edit, WM_SETFONT, wParam, lParam);
-        return 0;
-    case WM_LBUTTONDOWN:
-        SetFocus(m_edit);
-        return 0;
-    default:
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
+        case WM_SETFONT: SendMessageA(m_edit, WM_SETFONT, wParam, lParam); return 0;
+        case WM_LBUTTONDOWN: SetFocus(m_edit); return 0;
+        default: return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
 }
 

@@ -31,8 +31,7 @@ TControl* TForm::FindControl(const std::string& name) const
     return nullptr;
 }
 
-void TForm::AddControl(std::unique_ptr<TControl> control, TControl* parent, int left, int top, int width,
-                       int height)
+void TForm::AddControl(std::unique_ptr<TControl> control, TControl* parent, int left, int top, int width, int height)
 {
     const int offset = parent ? parent->ClientOffset() : 0;
     const int id = FirstControlId + static_cast<int>(m_controls.size());
@@ -52,9 +51,8 @@ const TPicture* TForm::Picture(const std::string& name)
 
 HFONT TForm::MakeFont(const char* face, int height, int weight)
 {
-    m_fonts.emplace_back(CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                     DEFAULT_PITCH | FF_DONTCARE, face));
+    m_fonts.emplace_back(CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face));
     return m_fonts.back().get();
 }
 
@@ -80,7 +78,8 @@ void TForm::ShowHintOf(TControl& control)
     apply(control);
 }
 
-namespace {
+namespace
+{
 const char* const FormProperty = "QuarvelForm";
 
 COLORREF Or(TColor color, COLORREF fallback)
@@ -122,8 +121,8 @@ void TForm::CreateFormWindow(const char* className, DWORD style, DWORD exStyle, 
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     wc.lpszClassName = className;
     RegisterClassExA(&wc); // a second registration of the class fails harmlessly
-    m_hwnd = CreateWindowExA(exStyle, className, Utf8ToAnsi(m_desc->caption).c_str(), style, m_desc->left,
-                             m_desc->top, m_desc->width, m_desc->height, owner, nullptr, wc.hInstance, this);
+    m_hwnd = CreateWindowExA(exStyle, className, Utf8ToAnsi(m_desc->caption).c_str(), style, m_desc->left, m_desc->top,
+                             m_desc->width, m_desc->height, owner, nullptr, wc.hInstance, this);
     if (!m_hwnd)
         throw Exception(std::string("The window ") + m_desc->name + " cannot be created");
     m_toolTips.Create(m_hwnd);
@@ -153,16 +152,16 @@ void TForm::Build(const TFormDesc& form)
 std::unique_ptr<TControl> TForm::MakeControl(const TControlDesc& desc)
 {
     switch (desc.kind) {
-    case TControlKind::Panel: return std::make_unique<TPanel>(desc.name);
-    case TControlKind::Label: return std::make_unique<TLabel>(desc.name);
-    case TControlKind::Image: return std::make_unique<TImage>(desc.name);
-    case TControlKind::Shape: return std::make_unique<TShape>(desc.name);
-    case TControlKind::Bevel: return std::make_unique<TBevel>(desc.name);
-    case TControlKind::FlatButton: return std::make_unique<TFlatButton>(desc.name);
-    case TControlKind::FlatEdit: return std::make_unique<TFlatEdit>(desc.name);
-    case TControlKind::FlatComboBox: return std::make_unique<TFlatComboBox>(desc.name);
-    case TControlKind::FlatCheckBox: return std::make_unique<TFlatCheckBox>(desc.name);
-    case TControlKind::OpenDialog: break;
+        case TControlKind::Panel: return std::make_unique<TPanel>(desc.name);
+        case TControlKind::Label: return std::make_unique<TLabel>(desc.name);
+        case TControlKind::Image: return std::make_unique<TImage>(desc.name);
+        case TControlKind::Shape: return std::make_unique<TShape>(desc.name);
+        case TControlKind::Bevel: return std::make_unique<TBevel>(desc.name);
+        case TControlKind::FlatButton: return std::make_unique<TFlatButton>(desc.name);
+        case TControlKind::FlatEdit: return std::make_unique<TFlatEdit>(desc.name);
+        case TControlKind::FlatComboBox: return std::make_unique<TFlatComboBox>(desc.name);
+        case TControlKind::FlatCheckBox: return std::make_unique<TFlatCheckBox>(desc.name);
+        case TControlKind::OpenDialog: break;
     }
     throw std::logic_error(std::string("no window for ") + desc.name);
 }
@@ -183,9 +182,9 @@ void TForm::Apply(TControl& control, const TControlDesc& desc)
         if (desc.color != FormColors::clDefault)
             label->SetColor(desc.color);
         label->SetFontColor(Or(desc.fontColor, RGB(0, 0, 0)));
-        label->SetAlignment(desc.alignment == TAlignment::Center ? TLabel::TAlignment::Center
-                            : desc.alignment == TAlignment::Right ? TLabel::TAlignment::Right
-                                                                   : TLabel::TAlignment::Left);
+        label->SetAlignment(desc.alignment == TAlignment::Center      ? TLabel::TAlignment::Center
+                                : desc.alignment == TAlignment::Right ? TLabel::TAlignment::Right
+                                                                      : TLabel::TAlignment::Left);
         label->SetWordWrap(desc.wordWrap);
         label->SetAutoSize(desc.autoSize);
         label->SetCaption(caption);

@@ -69,8 +69,7 @@ protected:
         AddControl(std::move(control), parent, left, top, width, height);
         return raw;
     }
-    void AddControl(std::unique_ptr<TControl> control, TControl* parent, int left, int top, int width,
-                    int height);
+    void AddControl(std::unique_ptr<TControl> control, TControl* parent, int left, int top, int width, int height);
 
     // The picture resource of that name, loaded once per form.
     const TPicture* Picture(const std::string& name);

@@ -24,18 +24,11 @@ LRESULT TGraphicControl::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARA
         HANDLE_MSG(hwnd, WM_LBUTTONUP, OnLButtonUp);
         HANDLE_MSG(hwnd, WM_SETCURSOR, OnSetCursor);
         HANDLE_MSG(hwnd, WM_NCHITTEST, OnNCHitTest);
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-        OnOtherButtonDown(msg);
-        return 0;
-    case WM_RBUTTONDBLCLK:
-        OnOtherButtonDown(WM_RBUTTONDOWN);
-        return 0;
-    case WM_MBUTTONDBLCLK:
-        OnOtherButtonDown(WM_MBUTTONDOWN);
-        return 0;
-    default:
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN: OnOtherButtonDown(msg); return 0;
+        case WM_RBUTTONDBLCLK: OnOtherButtonDown(WM_RBUTTONDOWN); return 0;
+        case WM_MBUTTONDBLCLK: OnOtherButtonDown(WM_MBUTTONDOWN); return 0;
+        default: return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
 }
 

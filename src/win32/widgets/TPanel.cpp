@@ -3,7 +3,8 @@
 #include "Handles.h"
 #include "TApplication.h"
 
-namespace {
+namespace
+{
 const COLORREF kHighlight = RGB(255, 255, 255);
 const COLORREF kShadow = RGB(128, 128, 128);
 const COLORREF kDarkShadow = RGB(64, 64, 64);
@@ -22,13 +23,12 @@ LRESULT TPanel::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         HANDLE_MSG(hwnd, WM_PAINT, OnPaint);
         HANDLE_MSG(hwnd, WM_ERASEBKGND, OnEraseBkgnd);
         HANDLE_MSG(hwnd, WM_MOUSEMOVE, OnMouseMoveMsg);
-    case WM_COMMAND:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC:
-        // The flat controls' notifications go up to the form.
-        return SendMessageA(GetParent(hwnd), msg, wParam, lParam);
-    default:
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
+        case WM_COMMAND:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORSTATIC:
+            // The flat controls' notifications go up to the form.
+            return SendMessageA(GetParent(hwnd), msg, wParam, lParam);
+        default: return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
 }
 

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+namespace
+{
 // A top-down 32-bit DIB section; pixels points at its rows.
 HBITMAP MakeDib(int width, int height, std::uint32_t** pixels)
 {
@@ -50,8 +51,8 @@ HBITMAP DecodeRcData(HMODULE module, HRSRC resource)
         return nullptr;
     }
     IPicture* picture = nullptr;
-    const HRESULT hr = OleLoadPicture(stream, static_cast<LONG>(size), FALSE, IID_IPicture,
-                                      reinterpret_cast<void**>(&picture));
+    const HRESULT hr =
+        OleLoadPicture(stream, static_cast<LONG>(size), FALSE, IID_IPicture, reinterpret_cast<void**>(&picture));
     stream->Release();
     if (FAILED(hr) || !picture)
         return nullptr;
@@ -82,8 +83,8 @@ TPicture::TPicture(const std::string& pictureName)
 {
     const std::string resourceName = ResourceName(pictureName);
     HMODULE module = GetModuleHandleA(nullptr);
-    HBITMAP loaded = static_cast<HBITMAP>(
-        LoadImageA(module, resourceName.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    HBITMAP loaded =
+        static_cast<HBITMAP>(LoadImageA(module, resourceName.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     if (!loaded) {
         if (HRSRC data = FindResourceA(module, resourceName.c_str(), MAKEINTRESOURCEA(10) /* RT_RCDATA */))
             loaded = DecodeRcData(module, data);
@@ -178,8 +179,8 @@ void TPicture::DrawScaledTransparent(HDC dc, int left, int top, int width, int h
             const double area = sx * sy;
             // Premultiplied: the colour sums are already weighted by coverage.
             const auto channel = [area](double sum) { return static_cast<std::uint32_t>(sum / area + 0.5); };
-            out[static_cast<std::size_t>(y) * width + x]
-                = (channel(a * 255) << 24) | (channel(r) << 16) | (channel(g) << 8) | channel(b);
+            out[static_cast<std::size_t>(y) * width + x] =
+                (channel(a * 255) << 24) | (channel(r) << 16) | (channel(g) << 8) | channel(b);
         }
     }
     GdiFlush();

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 TOOLINFOA Tool(HWND owner, HWND control, const std::string* text)
 {
     TOOLINFOA ti{};

@@ -8,7 +8,8 @@
 #include "TLabel.h"
 #include "TPanel.h"
 
-namespace {
+namespace
+{
 void MoveOver(const TControl& control)
 {
     SendMessageA(control.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
@@ -106,6 +107,9 @@ TEST_F(ChromeTest, TheManualOpensBesideTheProgramOrTheGermanBoxSaysWhy)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Fehler");
     EXPECT_EQ(boxes[0].flags, 0x30u);
-    EXPECT_EQ(boxes[0].text, "Die Hilfe-Datei konnte nicht gefunden werden!\nBitte \xFC" "berpr\xFC" "fen Sie, ob die Datei "
-                             "'Handbuch_QRVL.pdf' im Programmverzeichnis vorhanden ist.");
+    EXPECT_EQ(boxes[0].text,
+              "Die Hilfe-Datei konnte nicht gefunden werden!\nBitte \xFC"
+              "berpr\xFC"
+              "fen Sie, ob die Datei "
+              "'Handbuch_QRVL.pdf' im Programmverzeichnis vorhanden ist.");
 }

@@ -13,12 +13,17 @@
 
 #include <map>
 
-namespace {
+namespace
+{
 const std::map<TControlKind, std::string> WindowClasses{
-    {TControlKind::Panel, "TPanel"},           {TControlKind::Label, "TLabel"},
-    {TControlKind::Image, "TImage"},           {TControlKind::Shape, "TShape"},
-    {TControlKind::Bevel, "TBevel"},           {TControlKind::FlatButton, "TFlatButton"},
-    {TControlKind::FlatEdit, "TFlatEdit"},     {TControlKind::FlatComboBox, "TFlatComboBox"},
+    {TControlKind::Panel, "TPanel"},
+    {TControlKind::Label, "TLabel"},
+    {TControlKind::Image, "TImage"},
+    {TControlKind::Shape, "TShape"},
+    {TControlKind::Bevel, "TBevel"},
+    {TControlKind::FlatButton, "TFlatButton"},
+    {TControlKind::FlatEdit, "TFlatEdit"},
+    {TControlKind::FlatComboBox, "TFlatComboBox"},
     {TControlKind::FlatCheckBox, "TFlatCheckBox"},
 };
 } // namespace

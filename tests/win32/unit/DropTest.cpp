@@ -7,7 +7,8 @@
 
 #include <cstring>
 
-namespace {
+namespace
+{
 // The shell's DROPFILES header (shlobj.h would clash with our Shell seam).
 struct TDropFiles
 {

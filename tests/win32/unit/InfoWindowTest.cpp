@@ -7,7 +7,8 @@
 #include "TLabel.h"
 #include "frmInfo.h"
 
-namespace {
+namespace
+{
 std::vector<std::string> opened;
 bool shellAnswer = true;
 void (*whileShown)(Tfrm_INFO&) = nullptr;

@@ -33,8 +33,7 @@ protected:
         form.reset();
         // The main window ends the loop as it goes: the next test starts without that.
         MSG msg;
-        while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
+        while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) { }
         MessageBox::SetHook({});
         Shell::SetHook({});
         app.reset();

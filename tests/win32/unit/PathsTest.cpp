@@ -31,8 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, PathsTest,
     ::testing::Values(PathCase{"File", 1252, "C:\\data\\file.bin", "C:\\data\\"},
                       PathCase{"Folder", 1252, "C:\\data\\", "C:\\data\\"},
-                      PathCase{"DriveOnly", 1252, "C:file.bin", "C:"},
-                      PathCase{"NoFolder", 1252, "file.bin", ""},
+                      PathCase{"DriveOnly", 1252, "C:file.bin", "C:"}, PathCase{"NoFolder", 1252, "file.bin", ""},
                       // 0x95 0x5C is one Japanese character: its second byte is no delimiter.
                       PathCase{"ShiftJisSecondByte", 932, "C:\\d\\\x95\x5C.txt", "C:\\d\\"},
                       PathCase{"ShiftJisFolderName", 932, "C:\\\x95\x5C\\f.txt", "C:\\\x95\x5C\\"}),

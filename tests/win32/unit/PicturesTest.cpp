@@ -30,18 +30,21 @@ TEST_P(PicturesTest, LoadsAtItsSize)
         EXPECT_EQ(picture.TransparentColor(), c.key);
 }
 
-namespace {
+namespace
+{
 const COLORREF Magenta = RGB(255, 0, 255);
 const COLORREF Silver = RGB(192, 192, 192);
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, PicturesTest,
-    ::testing::Values(PictureCase{"w_bar.bmp", 924, 24, CLR_INVALID}, PictureCase{"w_close_on.bmp", 21, 21, CLR_INVALID},
+    ::testing::Values(PictureCase{"w_bar.bmp", 924, 24, CLR_INVALID},
+                      PictureCase{"w_close_on.bmp", 21, 21, CLR_INVALID},
                       PictureCase{"w_min_off.bmp", 21, 21, CLR_INVALID}, PictureCase{"qrvl_icon.bmp", 24, 24, Magenta},
                       PictureCase{"stat1.bmp", 10, 10, Magenta}, PictureCase{"glyph_exit.bmp", 24, 24, Magenta},
                       PictureCase{"glyph_open.bmp", 16, 16, Silver}, PictureCase{"glyph_compare.bmp", 16, 16, Magenta},
-                      PictureCase{"banner.jpg", 510, 40, CLR_INVALID}, PictureCase{"info_strip.jpg", 50, 170, CLR_INVALID},
+                      PictureCase{"banner.jpg", 510, 40, CLR_INVALID},
+                      PictureCase{"info_strip.jpg", 50, 170, CLR_INVALID},
                       PictureCase{"info_donate.jpg", 80, 31, CLR_INVALID}, PictureCase{"info_hp.bmp", 16, 16, Magenta}),
     [](const ::testing::TestParamInfo<PictureCase>& info) {
         std::string name = info.param.name;

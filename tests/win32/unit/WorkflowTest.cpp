@@ -13,7 +13,8 @@
 #include "TLabel.h"
 #include "TPanel.h"
 
-namespace {
+namespace
+{
 const char* const AbcDigest = "900150983cd24fb0d6963f7d28e17f72"; // MD5 of "abc"
 
 TChecksumButtons ButtonsOf(const Tfrm_MAIN& main)
@@ -121,17 +122,20 @@ TEST_P(CompareTest, LampAndBoxInTheLanguageShown)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, CompareTest,
-    ::testing::Values(
-        CompareCase{"EnglishEqualUpperCase", 0, "900150983CD24FB0D6963F7D28E17F72", "img_STAT1", "Hash is equal!",
-                    "Information", 0x40},
-        CompareCase{"EnglishNotEqual", 0, "900150983cd24fb0d6963f7d28e17f73", "img_STAT2", "Hash is NOT equal!",
-                    "Warning", 0x30},
-        CompareCase{"EnglishBlankMakesThemDiffer", 0, " 900150983cd24fb0d6963f7d28e17f7", "img_STAT2",
-                    "Hash is NOT equal!", "Warning", 0x30},
-        CompareCase{"GermanEqual", 1, "900150983cd24fb0d6963f7d28e17f72", "img_STAT1",
-                    "Pr\xFC" "fsummen sind identisch!", "Information", 0x40},
-        CompareCase{"GermanNotEqual", 1, "0", "img_STAT2", "Die Pr\xFC" "fsummen sind NICHT identisch!", "Warnung",
-                    0x30}),
+    ::testing::Values(CompareCase{"EnglishEqualUpperCase", 0, "900150983CD24FB0D6963F7D28E17F72", "img_STAT1",
+                                  "Hash is equal!", "Information", 0x40},
+                      CompareCase{"EnglishNotEqual", 0, "900150983cd24fb0d6963f7d28e17f73", "img_STAT2",
+                                  "Hash is NOT equal!", "Warning", 0x30},
+                      CompareCase{"EnglishBlankMakesThemDiffer", 0, " 900150983cd24fb0d6963f7d28e17f7", "img_STAT2",
+                                  "Hash is NOT equal!", "Warning", 0x30},
+                      CompareCase{"GermanEqual", 1, "900150983cd24fb0d6963f7d28e17f72", "img_STAT1",
+                                  "Pr\xFC"
+                                  "fsummen sind identisch!",
+                                  "Information", 0x40},
+                      CompareCase{"GermanNotEqual", 1, "0", "img_STAT2",
+                                  "Die Pr\xFC"
+                                  "fsummen sind NICHT identisch!",
+                                  "Warnung", 0x30}),
     [](const ::testing::TestParamInfo<CompareCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WorkflowTest, CopyThenInsertGoesThroughTheClipboard)
@@ -189,9 +193,13 @@ TEST_F(WorkflowTest, LanguageSwitchChangesCaptionsHintsAndDialogTexts)
     Tfrm_MAIN& main = Open();
     main.cbo_LANG->Choose(1);
     EXPECT_EQ(main.lbl_LANG->Caption(), "Sprache");
-    EXPECT_EQ(main.lbl_FILESIZE->Caption(), "Gr\xF6\xDF" "e:");
+    EXPECT_EQ(main.lbl_FILESIZE->Caption(),
+              "Gr\xF6\xDF"
+              "e:");
     EXPECT_EQ(main.cmd_COMPARE->Caption(), "Vergleichen");
-    EXPECT_EQ(main.ToolTips().Text(main.img_W_CLOSE_ON->Handle()), "Schlie\xDF" "en");
+    EXPECT_EQ(main.ToolTips().Text(main.img_W_CLOSE_ON->Handle()),
+              "Schlie\xDF"
+              "en");
     EXPECT_EQ(TextOf(main.cmd_EXIT->Handle()), "Programm beenden");
     FileDialog::SetNextFileName(std::nullopt);
     main.cmd_OPENClick();
