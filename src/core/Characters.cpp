@@ -18,22 +18,33 @@ bool IsUtf8Continuation(char c) noexcept
 unsigned ChosenCodePage = 0;
 #endif
 
+// Bytes of the UTF-8 character that starts at offset `at`: a lead byte and
+// the continuation bytes after it. An ASCII byte always stands alone, so a
+// stray continuation byte never joins a delimiter before it; a run of stray
+// continuation bytes counts as one character.
+std::size_t Utf8CharSize(std::string_view text, std::size_t at) noexcept
+{
+    std::size_t size = 1;
+    if (static_cast<unsigned char>(text[at]) < 0x80)
+        return size;
+    while (at + size < text.size() && IsUtf8Continuation(text[at + size]))
+        ++size;
+    return size;
+}
+
 // Bytes of the character that starts at offset `at`; never past the end.
 std::size_t CharSize(std::string_view text, std::size_t at) noexcept
 {
-    std::size_t size = 1;
 #ifdef _WIN32
     const unsigned codePage = AnsiCodePage();
     if (codePage != CP_UTF8) {
         // A lead byte at the very end has no second byte: it stands alone.
         if (at + 1 < text.size() && ::IsDBCSLeadByteEx(codePage, static_cast<BYTE>(text[at])))
-            size = 2;
-        return size;
+            return 2;
+        return 1;
     }
 #endif
-    while (at + size < text.size() && IsUtf8Continuation(text[at + size]))
-        ++size;
-    return size;
+    return Utf8CharSize(text, at);
 }
 
 } // namespace
@@ -81,10 +92,7 @@ void CutTrailingChars(std::string& text, std::size_t count)
 std::size_t Utf8Length(std::string_view text) noexcept
 {
     std::size_t count = 0;
-    for (const char c : text) {
-        // Continuation bytes (10xxxxxx) belong to the character before them.
-        if (!IsUtf8Continuation(c))
-            ++count;
-    }
+    for (std::size_t at = 0; at < text.size(); at += Utf8CharSize(text, at))
+        ++count;
     return count;
 }

@@ -61,6 +61,9 @@ TEST(ChecksumFileNameTest, CutsFourCharactersOfTheNameOnly)
         {"/Data/äöüß", "/Data/äöüß.md5"},
         {"/Data/äöüßx", "/Data/ä.md5"},
         {"/Daten/Übergröße/ä", "/Daten/Übergröße/ä.md5"},
+        // Broken UTF-8 right after a delimiter never hides the delimiter.
+        {"/Data/\xA4\xA4" "abcde", "/Data/\xA4\xA4" "a.md5"},
+        {"/Data/\xA4\xA4", "/Data/\xA4\xA4.md5"},
     };
 #endif
     for (const auto& c : cases) {

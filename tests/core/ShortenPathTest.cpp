@@ -67,4 +67,8 @@ TEST(ShortenPathTest, CountsCharactersNotBytes)
     EXPECT_EQ(Utf8Length("größe"), 5u);
     EXPECT_EQ(Utf8Length("\xE2\x82\xAC"), 1u);     // euro sign, three bytes
     EXPECT_EQ(Utf8Length("\xF0\x9F\x98\x80"), 1u); // four-byte character
+    // Stray continuation bytes: a run of them is one character, and never
+    // joins the ASCII byte before it.
+    EXPECT_EQ(Utf8Length("/\xA4\xA4"), 2u);
+    EXPECT_EQ(ShortenPath("/home/user/docs/\xA4\xA4report.pdf", 21), "/home/.../\xA4\xA4report.pdf");
 }
