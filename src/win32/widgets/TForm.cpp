@@ -110,7 +110,7 @@ LRESULT CALLBACK TForm::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
 }
 
-void TForm::CreateFormWindow(const char* className, DWORD style, DWORD exStyle, HWND owner)
+void TForm::CreateFormWindow(const char* className, const std::string& text, DWORD style, DWORD exStyle, HWND owner)
 {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof(wc);
@@ -121,8 +121,8 @@ void TForm::CreateFormWindow(const char* className, DWORD style, DWORD exStyle, 
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     wc.lpszClassName = className;
     RegisterClassExA(&wc); // a second registration of the class fails harmlessly
-    m_hwnd = CreateWindowExA(exStyle, className, Utf8ToAnsi(m_desc->caption).c_str(), style, m_desc->left, m_desc->top,
-                             m_desc->width, m_desc->height, owner, nullptr, wc.hInstance, this);
+    m_hwnd = CreateWindowExA(exStyle, className, text.c_str(), style, m_desc->left, m_desc->top, m_desc->width,
+                             m_desc->height, owner, nullptr, wc.hInstance, this);
     if (!m_hwnd)
         throw Exception(std::string("The window ") + m_desc->name + " cannot be created");
     m_toolTips.Create(m_hwnd);

@@ -44,8 +44,10 @@ install_exe() {
 start_app() {
   (cd "$APP_DIR" && exec wine "$APP_DIR/quarvel.exe") >"$WORK/app.log" 2>&1 &
   APP_PID=$!
-  wait_for 60 xdotool search --onlyvisible --name '^Quarvel 1\.2$' || fail "the window did not appear"
-  WIN=$(xdotool search --onlyvisible --name '^Quarvel 1\.2$' | head -n 1)
+  # The taskbar and window lists name it by the application's title alone.
+  wait_for 60 xdotool search --onlyvisible --name '^Quarvel$' || fail "the window did not appear"
+  WIN=$(xdotool search --onlyvisible --name '^Quarvel$' | head -n 1)
+  expect_names "$WIN" "Quarvel" "the main window"
   # Painted: the bar's foot is blue.
   local shot="$WORK/started.png"
   wait_for 20 bar_painted "$shot" || fail "the window was not painted"
@@ -62,10 +64,12 @@ bar_painted() {
 # A Linux path as Wine's file dialog takes it: on drive Z:, with backslashes.
 wine_path() { local p="Z:$1"; printf '%s' "${p//\//\\}"; }
 
-# wait_box TITLE: waits for a visible window of that title and gives it the focus.
+# wait_box TITLE: waits for a visible window of that title, checks that a
+# window manager reads exactly that title, and gives it the focus.
 wait_box() {
   wait_for 20 xdotool search --onlyvisible --name "^$1\$" || fail "no window titled \"$1\""
   BOX=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
+  expect_names "$BOX" "$1" "the window \"$1\""
   xdotool windowactivate --sync "$BOX" 2>/dev/null || xdotool windowfocus --sync "$BOX" 2>/dev/null || true
 }
 
