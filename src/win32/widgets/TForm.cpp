@@ -14,12 +14,23 @@
 #include "TShape.h"
 #include "TApplication.h"
 
+namespace
+{
+const char* const FormProperty = "QuarvelForm";
+} // namespace
+
 TForm::TForm() = default;
 
 TForm::~TForm()
 {
     // Controls go before the form's window takes their windows with it.
     m_controls.clear();
+    // Left only by a constructor that failed half-way: its messages must no
+    // longer reach this object.
+    if (m_hwnd && IsWindow(m_hwnd)) {
+        RemovePropA(m_hwnd, FormProperty);
+        DestroyWindow(m_hwnd);
+    }
 }
 
 TControl* TForm::FindControl(const std::string& name) const
@@ -80,8 +91,6 @@ void TForm::ShowHintOf(TControl& control)
 
 namespace
 {
-const char* const FormProperty = "QuarvelForm";
-
 COLORREF Or(TColor color, COLORREF fallback)
 {
     return color == FormColors::clDefault ? fallback : static_cast<COLORREF>(color);
