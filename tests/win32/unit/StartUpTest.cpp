@@ -2,6 +2,25 @@
 #include "QuarvelMain.h"
 #include "TPicture.h"
 
+namespace
+{
+BOOL CALLBACK CountMainWindow(HWND hwnd, LPARAM found)
+{
+    if (ClassNameOf(hwnd) == Tfrm_MAIN::WindowClassName)
+        ++*reinterpret_cast<int*>(found);
+    return TRUE;
+}
+
+// Windows of the main window's class that this thread owns (other test
+// programs may have theirs on the same desktop).
+int MainWindowsOfThisThread()
+{
+    int count = 0;
+    EnumThreadWindows(GetCurrentThreadId(), CountMainWindow, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+} // namespace
+
 // The entry when the main window cannot be built: a picture that cannot be
 // loaded, because the pictures are looked for in a module without them.
 class StartUpTest : public MainWindowFixture
@@ -22,7 +41,7 @@ TEST_F(StartUpTest, AConstructorThatFailsShowsTheErrorBoxAndEndsWithZero)
     EXPECT_EQ(code, 0);
     // The freed window is named by nothing, and no half-built window is left.
     EXPECT_EQ(frm_MAIN, nullptr);
-    EXPECT_EQ(FindWindowA(Tfrm_MAIN::WindowClassName, nullptr), nullptr);
+    EXPECT_EQ(MainWindowsOfThisThread(), 0);
     EXPECT_EQ(app->MainWindow(), nullptr);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Quarvel");
