@@ -27,11 +27,13 @@ protected:
         return main;
     }
 
-    // Keys as the system posts them to the focused window, then handled.
-    void Press(std::initializer_list<UINT> keys, LPARAM flags = 0)
+    // Keys as the system posts them to the focused box, then handled. They
+    // go to the box itself: another test program on the same desktop may
+    // take the focus meanwhile.
+    void Press(std::initializer_list<UINT> keys)
     {
         for (UINT vk : keys)
-            PostMessageA(GetFocus(), (flags & AltDown) ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, KeyRepeatOnce | flags);
+            PostMessageA(form->cbo_LANG->Handle(), WM_KEYDOWN, vk, KeyRepeatOnce);
         app->ProcessMessages();
     }
 };
@@ -55,7 +57,6 @@ TEST_P(LanguageKeysTest, AnArrowKeySwitchesTheLanguage)
 {
     const LanguageKeyCase& c = GetParam();
     Tfrm_MAIN& main = OpenFocused(c.language);
-    ASSERT_EQ(GetFocus(), main.cbo_LANG->Handle());
     Press({c.key});
     EXPECT_EQ(main.cbo_LANG->ItemIndex(), c.expected);
     EXPECT_EQ(main.lbl_LANG->Caption(), c.caption);
@@ -85,10 +86,11 @@ TEST_F(LanguageKeysFixture, TheOpenedListTakesArrowKeysAndEnter)
     const UINT_PTR timer = SetTimer(nullptr, 0, 10000, EndMenuLate);
     // Alt+Down opens the list; the keys behind it are the list's: the first
     // Down lights English, the second German, Enter takes it.
-    PostMessageA(GetFocus(), WM_KEYDOWN, VK_DOWN, KeyRepeatOnce);
-    PostMessageA(GetFocus(), WM_KEYDOWN, VK_DOWN, KeyRepeatOnce);
-    PostMessageA(GetFocus(), WM_KEYDOWN, VK_RETURN, KeyRepeatOnce);
-    SendMessageA(GetFocus(), WM_SYSKEYDOWN, VK_DOWN, KeyRepeatOnce | AltDown);
+    HWND box = main.cbo_LANG->Handle();
+    PostMessageA(box, WM_KEYDOWN, VK_DOWN, KeyRepeatOnce);
+    PostMessageA(box, WM_KEYDOWN, VK_DOWN, KeyRepeatOnce);
+    PostMessageA(box, WM_KEYDOWN, VK_RETURN, KeyRepeatOnce);
+    SendMessageA(box, WM_SYSKEYDOWN, VK_DOWN, KeyRepeatOnce | AltDown);
     KillTimer(nullptr, timer);
     EXPECT_EQ(main.cbo_LANG->ItemIndex(), 1);
     EXPECT_EQ(main.lbl_LANG->Caption(), "Sprache");
