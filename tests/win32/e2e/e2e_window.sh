@@ -36,6 +36,10 @@ wait_box "Datei laden"
 xdotool key Escape
 wait_for 20 bash -c "[[ -z \$(xdotool search --onlyvisible --name '^Datei laden\$') ]]" \
   || fail "Escape did not close the open dialog"
+# The window takes the pointer again once it is the active one: a press on
+# the bar before that starts no move.
+main_active() { [[ $(xdotool getactivewindow) == "$WIN" ]]; }
+wait_for 10 main_active || fail "the window did not become active again after the dialog"
 
 drag_bar
 read -r WX WY < <(window_pos)
