@@ -89,3 +89,24 @@ box_gone() { [[ -z $(xdotool search --onlyvisible --name "^$1\$") ]]; }
 
 # The clipboard as X sees it, once it holds what the first argument matches.
 clipboard_matches() { [[ "$(xclip -o -selection clipboard 2>/dev/null)" =~ $1 ]]; }
+
+# Wine hands the move of a pressed bar to the window manager a moment after
+# the press, and a motion before that is lost. Before the Linux tests' drag
+# the bar is pressed and nudged until the window follows, as a person
+# presses again when a drag did not take, and let go there.
+eval "linux_$(declare -f drag_bar)"
+drag_bar() {
+  local attempt
+  for attempt in 1 2 3; do
+    read -r WX WY < <(window_pos)
+    xdotool mousemove --sync $((WX + 300)) $((WY + 12))
+    xdotool mousedown 1
+    xdotool mousemove_relative --sync 30 15
+    wait_for 5 window_at $((WX + 30)) $((WY + 15)) && break
+    xdotool mouseup 1
+    ((attempt < 3)) || fail "pressed $attempt times, the bar moved no window"
+  done
+  xdotool mouseup 1
+  read -r WX WY < <(window_pos)
+  linux_drag_bar
+}
