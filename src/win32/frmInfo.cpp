@@ -27,7 +27,8 @@ Tfrm_INFO::Tfrm_INFO(HWND owner)
     : m_owner(owner)
 {
     m_desc = &InfoFormDesc();
-    CreateFormWindow(WindowClassName, WS_POPUP | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, owner);
+    CreateFormWindow(WindowClassName, Utf8ToAnsi(m_desc->caption), WS_POPUP | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT,
+                     owner);
     Build(*m_desc);
     Shape1 = Control<TShape>("Shape1");
     Shape2 = Control<TShape>("Shape2");

@@ -11,13 +11,17 @@
 #include "TLabel.h"
 #include "TPanel.h"
 #include "TShape.h"
+#include "WindowRules.h"
 
 void Tfrm_MAIN::BuildForm()
 {
     m_desc = &MainFormDesc();
     // A pop-up without a frame, with a taskbar entry that minimises and closes.
+    // The taskbar and window lists show the application's title; the version
+    // shows in lbl_TITLE only.
     const DWORD exStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT | (m_desc->stayOnTop ? WS_EX_TOPMOST : 0);
-    CreateFormWindow(WindowClassName, WS_POPUP | WS_MINIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN, exStyle, nullptr);
+    CreateFormWindow(WindowClassName, ApplicationTitle, WS_POPUP | WS_MINIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN,
+                     exStyle, nullptr);
     Build(*m_desc);
 
     const TControlDesc& dialog = ControlDesc(*m_desc, "OpenDialog1");

@@ -14,12 +14,23 @@
 #include "TShape.h"
 #include "TApplication.h"
 
+namespace
+{
+const char* const FormProperty = "QuarvelForm";
+} // namespace
+
 TForm::TForm() = default;
 
 TForm::~TForm()
 {
     // Controls go before the form's window takes their windows with it.
     m_controls.clear();
+    // Left only by a constructor that failed half-way: its messages must no
+    // longer reach this object.
+    if (m_hwnd && IsWindow(m_hwnd)) {
+        RemovePropA(m_hwnd, FormProperty);
+        DestroyWindow(m_hwnd);
+    }
 }
 
 TControl* TForm::FindControl(const std::string& name) const
@@ -80,8 +91,6 @@ void TForm::ShowHintOf(TControl& control)
 
 namespace
 {
-const char* const FormProperty = "QuarvelForm";
-
 COLORREF Or(TColor color, COLORREF fallback)
 {
     return color == FormColors::clDefault ? fallback : static_cast<COLORREF>(color);
@@ -110,7 +119,7 @@ LRESULT CALLBACK TForm::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
 }
 
-void TForm::CreateFormWindow(const char* className, DWORD style, DWORD exStyle, HWND owner)
+void TForm::CreateFormWindow(const char* className, const std::string& text, DWORD style, DWORD exStyle, HWND owner)
 {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof(wc);
@@ -121,8 +130,8 @@ void TForm::CreateFormWindow(const char* className, DWORD style, DWORD exStyle, 
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     wc.lpszClassName = className;
     RegisterClassExA(&wc); // a second registration of the class fails harmlessly
-    m_hwnd = CreateWindowExA(exStyle, className, Utf8ToAnsi(m_desc->caption).c_str(), style, m_desc->left, m_desc->top,
-                             m_desc->width, m_desc->height, owner, nullptr, wc.hInstance, this);
+    m_hwnd = CreateWindowExA(exStyle, className, text.c_str(), style, m_desc->left, m_desc->top, m_desc->width,
+                             m_desc->height, owner, nullptr, wc.hInstance, this);
     if (!m_hwnd)
         throw Exception(std::string("The window ") + m_desc->name + " cannot be created");
     m_toolTips.Create(m_hwnd);

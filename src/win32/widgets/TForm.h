@@ -42,9 +42,9 @@ public:
     void FocusNext(bool backwards);
 
 protected:
-    // Creates the top-level window of class className (registered here);
-    // its messages go to HandleMessage.
-    void CreateFormWindow(const char* className, DWORD style, DWORD exStyle, HWND owner);
+    // Creates the top-level window of class className (registered here)
+    // with that window text; its messages go to HandleMessage.
+    void CreateFormWindow(const char* className, const std::string& text, DWORD style, DWORD exStyle, HWND owner);
     virtual LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) = 0;
     // Builds every control of the description, parents first, in its
     // creation order, with its texts, colours, fonts, hints and states.

@@ -79,10 +79,20 @@ std::string ResourceName(const std::string& picture)
 }
 } // namespace
 
+namespace
+{
+HMODULE pictureModule = nullptr;
+} // namespace
+
+void TPicture::SetModule(HMODULE module)
+{
+    pictureModule = module;
+}
+
 TPicture::TPicture(const std::string& pictureName)
 {
     const std::string resourceName = ResourceName(pictureName);
-    HMODULE module = GetModuleHandleA(nullptr);
+    HMODULE module = pictureModule ? pictureModule : GetModuleHandleA(nullptr);
     HBITMAP loaded =
         static_cast<HBITMAP>(LoadImageA(module, resourceName.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     if (!loaded) {

@@ -15,6 +15,10 @@ public:
     // is missing or unreadable.
     explicit TPicture(const std::string& pictureName);
 
+    // The module whose resources hold the pictures: the executable while
+    // null. Tests name one without them to make a window's build fail.
+    static void SetModule(HMODULE module);
+
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     COLORREF TransparentColor() const { return m_key; }

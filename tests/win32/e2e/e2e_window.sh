@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # quarvel.exe under Wine: the frameless window of 499 x 274 with its outline
 # and bar, the language switched to German, the window dragged by its bar,
-# and the exit button that writes qrvl.ini and ends the program with 0.
+# minimised by its image and restored from the taskbar, and the exit button
+# that writes qrvl.ini and ends the program with 0.
 source "$(dirname "$0")/lib.sh"
 
 start_desktop
@@ -35,9 +36,33 @@ wait_box "Datei laden"
 xdotool key Escape
 wait_for 20 bash -c "[[ -z \$(xdotool search --onlyvisible --name '^Datei laden\$') ]]" \
   || fail "Escape did not close the open dialog"
+# The window takes the pointer again once it is the active one: a press on
+# the bar before that starts no move.
+main_active() { [[ $(xdotool getactivewindow) == "$WIN" ]]; }
+wait_for 10 main_active || fail "the window did not become active again after the dialog"
 
 drag_bar
 read -r WX WY < <(window_pos)
+
+# Minimised by the title bar's image, which lights up under the pointer,
+# then restored as a taskbar does it: the window manager is asked to
+# activate the window. It comes back where it was, painted.
+iconic() { xprop -id "$WIN" WM_STATE | grep -q 'window state: Iconic'; }
+read -r MX MY < <(control_centre main img_W_MIN_OFF)
+minimised=0
+for _ in 1 2 3 4 5; do
+  xdotool mousemove --sync $((WX + 300)) $((WY + 12)) mousemove --sync $((WX + MX)) $((WY + MY)) \
+          mousemove --sync $((WX + MX + 1)) $((WY + MY + 1)) click 1
+  wait_for 3 iconic && { minimised=1; break; }
+done
+[[ $minimised -eq 1 ]] || fail "the minimise image did not minimise the window"
+expect_names "$WIN" "Quarvel" "the minimised window"
+xdotool windowactivate "$WIN" 2>/dev/null || true
+wait_for 10 bash -c "xprop -id $WIN WM_STATE | grep -q 'window state: Normal'" \
+  || fail "the window did not come back from the taskbar"
+wait_for 10 window_mapped "$WIN" || fail "the restored window is not shown"
+[[ "$(window_pos)" == "$WX $WY" ]] || fail "the window came back at $(window_pos), not at $WX $WY"
+wait_for 20 bar_painted "$WORK/restored.png" || fail "the restored window was not painted"
 
 click_control cmd_EXIT
 expect_exit_0

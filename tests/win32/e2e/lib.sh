@@ -44,8 +44,10 @@ install_exe() {
 start_app() {
   (cd "$APP_DIR" && exec wine "$APP_DIR/quarvel.exe") >"$WORK/app.log" 2>&1 &
   APP_PID=$!
-  wait_for 60 xdotool search --onlyvisible --name '^Quarvel 1\.2$' || fail "the window did not appear"
-  WIN=$(xdotool search --onlyvisible --name '^Quarvel 1\.2$' | head -n 1)
+  # The taskbar and window lists name it by the application's title alone.
+  wait_for 60 xdotool search --onlyvisible --name '^Quarvel$' || fail "the window did not appear"
+  WIN=$(xdotool search --onlyvisible --name '^Quarvel$' | head -n 1)
+  expect_names "$WIN" "Quarvel" "the main window"
   # Painted: the bar's foot is blue.
   local shot="$WORK/started.png"
   wait_for 20 bar_painted "$shot" || fail "the window was not painted"
@@ -62,10 +64,12 @@ bar_painted() {
 # A Linux path as Wine's file dialog takes it: on drive Z:, with backslashes.
 wine_path() { local p="Z:$1"; printf '%s' "${p//\//\\}"; }
 
-# wait_box TITLE: waits for a visible window of that title and gives it the focus.
+# wait_box TITLE: waits for a visible window of that title, checks that a
+# window manager reads exactly that title, and gives it the focus.
 wait_box() {
   wait_for 20 xdotool search --onlyvisible --name "^$1\$" || fail "no window titled \"$1\""
   BOX=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
+  expect_names "$BOX" "$1" "the window \"$1\""
   xdotool windowactivate --sync "$BOX" 2>/dev/null || xdotool windowfocus --sync "$BOX" 2>/dev/null || true
 }
 
@@ -85,3 +89,24 @@ box_gone() { [[ -z $(xdotool search --onlyvisible --name "^$1\$") ]]; }
 
 # The clipboard as X sees it, once it holds what the first argument matches.
 clipboard_matches() { [[ "$(xclip -o -selection clipboard 2>/dev/null)" =~ $1 ]]; }
+
+# Wine hands the move of a pressed bar to the window manager a moment after
+# the press, and a motion before that is lost. Before the Linux tests' drag
+# the bar is pressed and nudged until the window follows, as a person
+# presses again when a drag did not take, and let go there.
+eval "linux_$(declare -f drag_bar)"
+drag_bar() {
+  local attempt
+  for attempt in 1 2 3; do
+    read -r WX WY < <(window_pos)
+    xdotool mousemove --sync $((WX + 300)) $((WY + 12))
+    xdotool mousedown 1
+    xdotool mousemove_relative --sync 30 15
+    wait_for 5 window_at $((WX + 30)) $((WY + 15)) && break
+    xdotool mouseup 1
+    ((attempt < 3)) || fail "pressed $attempt times, the bar moved no window"
+  done
+  xdotool mouseup 1
+  read -r WX WY < <(window_pos)
+  linux_drag_bar
+}

@@ -37,7 +37,9 @@ TEST_F(ControlTableTest, TheWindowIsAFramelessPopupOfItsSize)
     Tfrm_MAIN& main = Open(false);
     HWND hwnd = main.Handle();
     EXPECT_EQ(ClassNameOf(hwnd), "Tfrm_MAIN");
-    EXPECT_EQ(TextOf(hwnd), "Quarvel 1.2");
+    // The taskbar shows the application's title alone; the version is the title label's.
+    EXPECT_EQ(TextOf(hwnd), "Quarvel");
+    EXPECT_EQ(TextOf(main.FindControl("lbl_TITLE")->Handle()), "Quarvel 1.2");
     const LONG style = GetWindowLongA(hwnd, GWL_STYLE);
     EXPECT_TRUE(style & WS_POPUP);
     EXPECT_FALSE(style & WS_CAPTION);

@@ -1,0 +1,51 @@
+#include "MainWindowFixture.h"
+#include "QuarvelMain.h"
+#include "TPicture.h"
+
+namespace
+{
+BOOL CALLBACK CountMainWindow(HWND hwnd, LPARAM found)
+{
+    if (ClassNameOf(hwnd) == Tfrm_MAIN::WindowClassName)
+        ++*reinterpret_cast<int*>(found);
+    return TRUE;
+}
+
+// Windows of the main window's class that this thread owns (other test
+// programs may have theirs on the same desktop).
+int MainWindowsOfThisThread()
+{
+    int count = 0;
+    EnumThreadWindows(GetCurrentThreadId(), CountMainWindow, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+} // namespace
+
+// The entry when the main window cannot be built: a picture that cannot be
+// loaded, because the pictures are looked for in a module without them.
+class StartUpTest : public MainWindowFixture
+{
+protected:
+    void TearDown() override
+    {
+        TPicture::SetModule(nullptr);
+        MainWindowFixture::TearDown();
+    }
+};
+
+TEST_F(StartUpTest, AConstructorThatFailsShowsTheErrorBoxAndEndsWithZero)
+{
+    app->SetTitle("");
+    TPicture::SetModule(GetModuleHandleA("kernel32.dll"));
+    const int code = QuarvelMain(*app);
+    EXPECT_EQ(code, 0);
+    // The freed window is named by nothing, and no half-built window is left.
+    EXPECT_EQ(frm_MAIN, nullptr);
+    EXPECT_EQ(MainWindowsOfThisThread(), 0);
+    EXPECT_EQ(app->MainWindow(), nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Quarvel");
+    EXPECT_EQ(boxes[0].flags, static_cast<unsigned>(MB_ICONERROR));
+    EXPECT_EQ(boxes[0].text.rfind("Picture ", 0), 0u) << boxes[0].text;
+    EXPECT_TRUE(boxes[0].text.ends_with(" cannot be loaded.")) << boxes[0].text;
+}
