@@ -18,7 +18,9 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # The Wine prefix lives in the build folder, never in the user's home. No
 # display is needed, Mono and Gecko are not asked for, and no menu entries
-# are made in the home folder.
+# are made in the home folder. wine-run.sh tells a Wine fault at process end
+# from a fault of the program.
 set(QUARVEL_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    env WINEPREFIX=${QUARVEL_WINEPREFIX} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe= wine)
+    env WINEPREFIX=${QUARVEL_WINEPREFIX} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=
+    bash ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
