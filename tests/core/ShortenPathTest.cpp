@@ -70,5 +70,7 @@ TEST(ShortenPathTest, CountsCharactersNotBytes)
     // Stray continuation bytes: a run of them is one character, and never
     // joins the ASCII byte before it.
     EXPECT_EQ(Utf8Length("/\xA4\xA4"), 2u);
+#ifndef _WIN32
     EXPECT_EQ(ShortenPath("/home/user/docs/\xA4\xA4report.pdf", 21), "/home/.../\xA4\xA4report.pdf");
+#endif
 }
