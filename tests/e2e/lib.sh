@@ -160,20 +160,27 @@ expect_form_pixels() {
 }
 
 # drag_bar: drags the bar of the window at WX,WY at a free spot by
-# (+120,+60), in steps, with the left button held. Each step waits until the
-# window has followed: the next motion is then measured against where the
-# window really is.
+# (+120,+60), in steps, with the left button held.
 window_at() { [[ "$(window_pos)" == "$1 $2" ]]; }
 drag_bar() {
-  local step
   xdotool mousemove --sync $((WX + 300)) $((WY + 12))
   xdotool mousedown 1
+  drag_held_bar
+}
+
+# drag_held_bar: with the bar of the window at WX,WY pressed, moves the
+# pointer by (+120,+60) in steps and lets go. Each step waits until the
+# window has followed: the next motion is then measured against where the
+# window really is. The window must stay where it was let go.
+drag_held_bar() {
+  local step
   for step in 1 2 3 4; do
     xdotool mousemove_relative --sync 30 15
     wait_for 5 window_at $((WX + 30 * step)) $((WY + 15 * step)) \
-      || { xdotool mouseup 1; fail "at drag step $step the window is at $(window_pos | tr ' ' ',')"; }
+      || { xdotool mouseup 1; fail "at drag step $step the window is at $(window_pos | tr ' ' ','), not at $((WX + 30 * step)),$((WY + 15 * step))"; }
   done
   xdotool mouseup 1
+  sleep 0.3
   window_at $((WX + 120)) $((WY + 60)) \
     || fail "after the drag the window is at $(window_pos | tr ' ' ','), not at $((WX + 120)),$((WY + 60))"
 }

@@ -90,9 +90,6 @@ box_gone() { [[ -z $(xdotool search --onlyvisible --name "^$1\$") ]]; }
 # The clipboard as X sees it, once it holds what the first argument matches.
 clipboard_matches() { [[ "$(xclip -o -selection clipboard 2>/dev/null)" =~ $1 ]]; }
 
-# drag_bar: drags the bar of the window at WX,WY with the left button held
-# and checks that the window follows the pointer step by step, then stays
-# where it was let go.
 # Wine hands the move of a pressed bar to the window manager a moment after
 # the press, and a motion before that is lost; so does a press right after a
 # release. The bar is therefore pressed once and nudged until the window
@@ -100,7 +97,7 @@ clipboard_matches() { [[ "$(xclip -o -selection clipboard 2>/dev/null)" =~ $1 ]]
 # are checked come after that, with the same button still held.
 window_moved_from() { [[ "$(window_pos)" != "$1 $2" ]]; }
 drag_bar() {
-  local attempt nudge step taken=0
+  local attempt nudge taken=0
   for attempt in 1 2 3; do
     read -r WX WY < <(window_pos)
     xdotool mousemove --sync $((WX + 300)) $((WY + 12))
@@ -117,13 +114,5 @@ drag_bar() {
   local before=""
   until [[ "$before" == "$(window_pos)" ]]; do before=$(window_pos); sleep 0.3; done
   read -r WX WY < <(window_pos)
-  for step in 1 2 3 4; do
-    xdotool mousemove_relative --sync 30 15
-    wait_for 5 window_at $((WX + 30 * step)) $((WY + 15 * step)) \
-      || { xdotool mouseup 1; fail "at drag step $step the window is at $(window_pos | tr ' ' ','), not at $((WX + 30 * step)),$((WY + 15 * step))"; }
-  done
-  xdotool mouseup 1
-  sleep 0.3
-  window_at $((WX + 120)) $((WY + 60)) \
-    || fail "after the drag the window is at $(window_pos | tr ' ' ','), not at $((WX + 120)),$((WY + 60))"
+  drag_held_bar
 }
