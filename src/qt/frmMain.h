@@ -140,10 +140,13 @@ private:
     void ApplyButtons(const TChecksumButtons& buttons);
     // Puts one picture of the status lamp in front and says its state.
     void ShowLamp(TLamp lamp);
-    void SetLampDescription(TLamp lamp);
+    // The lamp's state for screen readers, in the language of the texts shown.
+    void DescribeLamp();
     // What lbl_FILE and lbl_FILESIZE2 show for a file that came in this way.
     void ShowFileInfo(const QString& path, TFileSource source);
 
+    TLamp m_lamp = TLamp::Neutral;
+    TLanguage m_shownLanguage = TLanguage::English; // of the last ChangeLanguage
     // Pointer-follow fallback when the windowing system offers no move.
     bool m_dragging = false;
     QPoint m_dragOffset;

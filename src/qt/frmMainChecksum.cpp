@@ -74,13 +74,14 @@ void Tfrm_MAIN::ApplyButtons(const TChecksumButtons& buttons)
 void Tfrm_MAIN::ShowLamp(TLamp lamp)
 {
     BringToFront(FormControl<TImage>(this, LampControl(lamp)));
-    SetLampDescription(lamp);
+    m_lamp = lamp;
+    DescribeLamp();
 }
 
-void Tfrm_MAIN::SetLampDescription(TLamp lamp)
+void Tfrm_MAIN::DescribeLamp()
 {
     // The colour alone says nothing to a screen reader.
-    const QString state = QString::fromUtf8(LampDescription(lamp));
+    const QString state = QString::fromUtf8(LampDescription(m_lamp, m_shownLanguage));
     for (TImage* picture : {img_STAT0, img_STAT1, img_STAT2})
         picture->setAccessibleDescription(state);
 }

@@ -39,6 +39,8 @@ void Tfrm_MAIN::ChangeLanguage(int lang)
     const TDialogTexts& dialog = OpenDialogTexts(lang);
     OpenDialog1->Filter = QString::fromUtf8(dialog.filter);
     OpenDialog1->Title = QString::fromUtf8(dialog.title);
+    m_shownLanguage = LanguageOrEnglish(lang);
+    DescribeLamp();
 }
 
 void Tfrm_MAIN::cbo_LANGClick()

@@ -30,7 +30,7 @@ void Tfrm_MAIN::BuildForm()
     move(form.left, form.top);
     BuildControls(this, form);
     BindControls();
-    SetLampDescription(TLamp::Neutral);
+    DescribeLamp();
     // The keyboard starts at the top of the order, not in the language box
     // whose panel happens to be built first.
     txt_MD5->setFocus();

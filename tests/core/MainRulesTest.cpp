@@ -134,9 +134,25 @@ TEST(LampTest, EachLampHasItsImage)
     EXPECT_STREQ(LampControl(TLamp::Neutral), "img_STAT0");
     EXPECT_STREQ(LampControl(TLamp::Equal), "img_STAT1");
     EXPECT_STREQ(LampControl(TLamp::NotEqual), "img_STAT2");
-    EXPECT_STREQ(LampDescription(TLamp::Neutral), "neutral");
-    EXPECT_STREQ(LampDescription(TLamp::Equal), "equal");
-    EXPECT_STREQ(LampDescription(TLamp::NotEqual), "not equal");
+}
+
+TEST(LampTest, DescriptionInEachLanguage)
+{
+    struct Case
+    {
+        TLamp lamp;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {TLamp::Neutral, "neutral", "neutral"},
+        {TLamp::Equal, "equal", "identisch"},
+        {TLamp::NotEqual, "not equal", "nicht identisch"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(LampDescription(c.lamp, TLanguage::English), c.english);
+        EXPECT_STREQ(LampDescription(c.lamp, TLanguage::German), c.german);
+    }
 }
 
 struct SourceCase

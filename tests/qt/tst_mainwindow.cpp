@@ -323,8 +323,10 @@ void TestMainWindow::realMessageBox()
 void TestMainWindow::accessibleNames_data()
 {
     QTest::addColumn<int>("lang");
-    QTest::newRow("English") << 0;
-    QTest::newRow("German") << 1;
+    QTest::addColumn<QString>("lampEqual");
+    QTest::addColumn<QString>("lampNotEqual");
+    QTest::newRow("English") << 0 << QStringLiteral("equal") << QStringLiteral("not equal");
+    QTest::newRow("German") << 1 << QStringLiteral("identisch") << QStringLiteral("nicht identisch");
 }
 
 void TestMainWindow::accessibleNames()
@@ -366,17 +368,24 @@ void TestMainWindow::accessibleNames()
         QVERIFY(*pressed);
     }
 
-    // The lamp says what its colour says.
+    // The lamp says what its colour says, in the language shown, and says it
+    // anew when the language changes under a lit lamp.
+    QFETCH(QString, lampEqual);
+    QFETCH(QString, lampNotEqual);
     const auto lampSays = [form] {
         return QAccessible::queryAccessibleInterface(form->img_STAT0)->text(QAccessible::Description);
     };
     QCOMPARE(lampSays(), QStringLiteral("neutral"));
     form->txt_COMPAREMD5->setText(QStringLiteral("x"));
     form->cmd_COMPAREClick();
-    QCOMPARE(lampSays(), QStringLiteral("not equal"));
+    QCOMPARE(lampSays(), lampNotEqual);
     form->txt_COMPAREMD5->clear();
     form->cmd_COMPAREClick();
-    QCOMPARE(lampSays(), QStringLiteral("equal"));
+    QCOMPARE(lampSays(), lampEqual);
+    form->ChangeLanguage(1 - lang);
+    QVERIFY(lampSays() != lampEqual);
+    form->ChangeLanguage(lang);
+    QCOMPARE(lampSays(), lampEqual);
     form->txt_COMPAREMD5->setText(QStringLiteral("y"));
     QCOMPARE(lampSays(), QStringLiteral("neutral"));
     MessageBox::takeRecords();

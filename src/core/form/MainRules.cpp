@@ -62,11 +62,12 @@ const char* LampControl(TLamp lamp)
     return "img_STAT0";
 }
 
-const char* LampDescription(TLamp lamp)
+const char* LampDescription(TLamp lamp, TLanguage language)
 {
+    const bool german = language == TLanguage::German;
     switch (lamp) {
-        case TLamp::Equal: return "equal";
-        case TLamp::NotEqual: return "not equal";
+        case TLamp::Equal: return german ? "identisch" : "equal";
+        case TLamp::NotEqual: return german ? "nicht identisch" : "not equal";
         case TLamp::Neutral: break;
     }
     return "neutral";

@@ -51,8 +51,9 @@ bool CanSaveChecksum(const std::string& checksumField);
 enum class TLamp { Neutral, Equal, NotEqual };
 // The image that shows the lamp: img_STAT0, img_STAT1 or img_STAT2.
 const char* LampControl(TLamp lamp);
-// What the lamp says to a screen reader: "neutral", "equal" or "not equal".
-const char* LampDescription(TLamp lamp);
+// What the lamp says to a screen reader, in the language shown: "neutral",
+// "equal" or "not equal".
+const char* LampDescription(TLamp lamp, TLanguage language);
 
 // The checksum as the field shows it: 32 lower-case hex digits.
 std::string ShownChecksum(const TMD5Digest& digest);
