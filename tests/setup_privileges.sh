@@ -7,13 +7,17 @@ SOURCE=${1:?usage: setup_privileges.sh <source folder>}
 WORK=$(mktemp -d /tmp/quarvel-sudo.XXXXXX)
 trap 'rm -rf "$WORK"' EXIT
 chmod 755 "$WORK"
+# The unprivileged user may not reach the source folder (a clone under
+# /root), so it reads a copy of the script.
+cp "$SOURCE/scripts/lib/packages.sh" "$WORK/packages.sh"
+chmod 644 "$WORK/packages.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # as_user BIN_DIR: runs as_root with only BIN_DIR and the system folders on PATH.
 as_user() {
   setpriv --reuid=nobody --regid=nogroup --clear-groups \
     env -i PATH="$1:/usr/bin:/bin" HOME="$WORK" \
-    bash -c "source '$SOURCE/scripts/lib/packages.sh' && as_root echo as-root" 2>&1
+    bash -c "source '$WORK/packages.sh' && as_root echo as-root" 2>&1
 }
 
 stand_in() { # NAME SCRIPT: a folder whose sudo runs SCRIPT
