@@ -1,20 +1,12 @@
 #!/usr/bin/env bash
-# The real program as a screen reader sees it through AT-SPI, on a session
-# bus of its own: every control named, every enabled button pressable, the
+# The real program as a screen reader sees it through AT-SPI, on the test's
+# own session bus (the accessibility bus and its registry are started on it
+# on demand, and end with it): every control named, every enabled button pressable, the
 # lamp's state said; the close button pressed through AT-SPI ends the program.
 source "${QUARVEL_E2E_LIB:-$(dirname "$0")/lib.sh}"
 
-BUS_PID=""
-stop_bus() { [[ -n "$BUS_PID" ]] && kill "$BUS_PID" 2>/dev/null || true; cleanup; }
-trap stop_bus EXIT
-
 start_xvfb
 install_copy
-# A private session bus: the accessibility bus and its registry are started
-# on it on demand, and end with it.
-read -r DBUS_SESSION_BUS_ADDRESS BUS_PID < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -sd' ')
-[[ -n "$BUS_PID" ]] || fail "no session bus could be started"
-export DBUS_SESSION_BUS_ADDRESS
 # Qt speaks AT-SPI only where it is asked for; a desktop would ask through
 # its settings.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

@@ -28,6 +28,8 @@ chown "$user:" "$HOME_DIR"
 # Each step execs the next, so the program keeps the process id started.
 AS_USER=(setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups
          env -i HOME="$HOME_DIR" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin)
+start_session_bus "${AS_USER[@]}"
+AS_USER+=(DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS")
 "${AS_USER[@]}" test -w "$PROGRAM_DIR" && fail "$user can write the program's folder; the test needs one it cannot"
 
 INI="$HOME_DIR/.config/quarvel/qrvl.ini"

@@ -5,10 +5,12 @@ set -euo pipefail
 QUARVEL_BIN=${1:?usage: e2e_*.sh <path to quarvel>}
 WORK=$(mktemp -d /tmp/quarvel-e2e.XXXXXX)
 XVFB_PID=""
+BUS_PID=""
 APP_PID=""
 
 cleanup() {
   [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
+  [[ -n "$BUS_PID" ]] && kill "$BUS_PID" 2>/dev/null || true
   [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$WORK"
@@ -43,10 +45,26 @@ start_xvfb() {
     Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$n"
-    if wait_for 10 xdpyinfo; then return 0; fi
+    if wait_for 10 xdpyinfo; then
+      start_session_bus
+      return 0
+    fi
     kill "$XVFB_PID" 2>/dev/null || true
   done
   fail "no X server could be started"
+}
+
+# A desktop session has a session bus beside its display. Without one the
+# D-Bus library tries to launch one for the display, and how that ends
+# depends on what the machine has installed (on a bare system it fails and
+# leaks inside the library). Arguments before the daemon run it as another
+# user; that user's bus replaces the one before.
+start_session_bus() {
+  [[ -n "$BUS_PID" ]] && kill "$BUS_PID" 2>/dev/null || true
+  BUS_PID=""
+  read -r DBUS_SESSION_BUS_ADDRESS BUS_PID < <("$@" dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -sd' ')
+  [[ -n "$BUS_PID" ]] || fail "no session bus could be started"
+  export DBUS_SESSION_BUS_ADDRESS
 }
 
 # Copies the program (and its manual, if built) into a folder of its own.
