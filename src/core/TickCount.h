@@ -10,8 +10,19 @@
 #else
 #include <chrono>
 
+// Tests set a clock of their own to step through a timed loop turn by turn;
+// nullptr is the steady clock.
+using TTickSource = std::uint32_t (*)();
+inline TTickSource& TickCountSource()
+{
+    static TTickSource source = nullptr;
+    return source;
+}
+
 inline std::uint32_t GetTickCount()
 {
+    if (const TTickSource source = TickCountSource())
+        return source();
     using namespace std::chrono;
     const auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     return static_cast<std::uint32_t>(ms);

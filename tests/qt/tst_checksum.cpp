@@ -10,6 +10,7 @@
 #include "TImage.h"
 #include "TLabel.h"
 #include "TPanel.h"
+#include "TickCount.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QWindow>
 #include <QTimer>
 
@@ -48,6 +50,7 @@ private slots:
     void pathLimitsOfDialogAndDrop_data();
     void pathLimitsOfDialogAndDrop();
     void noticeShownWhileThePumpRuns();
+    void pumpTurnsUntilTheTickCountSaysTwenty();
     void clipboardEdges_data();
     void clipboardEdges();
 };
@@ -537,7 +540,6 @@ void TestChecksum::noticeShownWhileThePumpRuns()
     QVERIFY(QTest::qWaitForWindowExposed(form));
     CurrentFile = writeFile(f.path(QStringLiteral("file.bin")), "data");
     QElapsedTimer clock;
-    qint64 lastPumped = -1;
     int pumped = 0;
     bool noticeAlwaysShown = true;
     QTimer ticker;
@@ -546,7 +548,6 @@ void TestChecksum::noticeShownWhileThePumpRuns()
         if (!form->txt_MD5->text().isEmpty())
             return; // the digest is done: no longer the pump
         ++pumped;
-        lastPumped = clock.elapsed();
         noticeAlwaysShown = noticeAlwaysShown && form->pan_PROCESSING->isVisible();
     });
     ticker.start();
@@ -556,9 +557,40 @@ void TestChecksum::noticeShownWhileThePumpRuns()
     QCOMPARE(form->txt_MD5->text(), md5Of("data"));
     QVERIFY(pumped > 1);
     QVERIFY(noticeAlwaysShown);
-    // Whole milliseconds of a tick counter: the last turn begins after 19 of them.
-    QVERIFY2(lastPumped >= 18, qPrintable(QString::number(lastPumped)));
+    // Whole milliseconds of a tick counter: the digest starts after 19 of them.
+    QVERIFY2(clock.elapsed() >= 19, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!form->pan_PROCESSING->isVisible());
+}
+
+void TestChecksum::pumpTurnsUntilTheTickCountSaysTwenty()
+{
+    // A clock that steps one millisecond each time it is read: the pump must
+    // turn on every tick until 20 have passed, with the notice up each time,
+    // however fast or slow the machine is.
+    static std::uint32_t tick = 0;
+    tick = 0xFFFFFFF8u; // across the counter's wrap
+    TickCountSource() = [] { return tick++; };
+    const auto restore = qScopeGuard([] { TickCountSource() = nullptr; });
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    CurrentFile = writeFile(f.path(QStringLiteral("file.bin")), "data");
+    QList<std::uint32_t> turns; // the tick each turn saw
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (form->txt_MD5->text().isEmpty() && form->pan_PROCESSING->isVisible())
+            turns.append(tick);
+    });
+    ticker.start();
+    const std::uint32_t first = tick;
+    form->GetMD5();
+    ticker.stop();
+    QCOMPARE(form->txt_MD5->text(), md5Of("data"));
+    // Read once at the start, then before each turn: 19 turns, after ticks 1 to 19.
+    QCOMPARE(turns.size(), 19);
+    QCOMPARE(turns.last() - first, std::uint32_t{20});
 }
 
 void TestChecksum::clipboardEdges_data()
