@@ -110,14 +110,22 @@ open_language_list() {
   read -r cx cy cw ch < <(control_rect main cbo_LANG)
   read -r ix iy < <(combo_item main cbo_LANG 1)
   ITEM_X=$((WX + ix)); ITEM_Y=$((WY + iy)); LIST_X=$((WX + cx + 1))
+  read -r ix iy < <(combo_item main cbo_LANG 0)
+  FIRST_Y=$((WY + iy))
   click_control cbo_LANG
-  # Shown: the German row is the list's white, where the desktop is black.
-  wait_for 10 language_list_shown || fail "the language list did not open"
+  wait_for 10 language_list_shown \
+    || fail "the language list did not open: German row $(list_pixel "$ITEM_Y"), English row $(list_pixel "$FIRST_Y")"
 }
+list_pixel() { pixel "$WORK/list.png" "$LIST_X" "$1"; }
+# Shown: the German row is the list's white, where the desktop is black, and
+# the chosen English row one item height above it is lit.
 language_list_shown() {
-  screenshot "$WORK/list.png" && [[ $(pixel "$WORK/list.png" "$LIST_X" "$ITEM_Y") == "255,255,255" ]]
+  local lit
+  screenshot "$WORK/list.png" && [[ $(list_pixel "$ITEM_Y") == "255,255,255" ]] || return 1
+  lit=$(list_pixel "$FIRST_Y")
+  [[ "$lit" != "255,255,255" && "$lit" != "0,0,0" ]]
 }
-language_list_gone() { ! language_list_shown; }
+language_list_gone() { screenshot "$WORK/list.png" && [[ $(list_pixel "$ITEM_Y") == "0,0,0" ]]; }
 # pick_german: clicks the German row of the open list, which then closes.
 pick_german() {
   click_at "$ITEM_X" "$ITEM_Y"

@@ -224,7 +224,6 @@ void TDropDownList::OnLButtonUp(HWND, int x, int y, UINT)
 
 void TDropDownList::OnKeyDown(HWND, UINT vk, BOOL, int, UINT flags)
 {
-    const int count = m_count;
     const int lit = ListBox_GetCurSel(m_list);
     const bool alt = (flags & KF_ALTDOWN) != 0;
     if (vk == VK_ESCAPE)
@@ -232,11 +231,11 @@ void TDropDownList::OnKeyDown(HWND, UINT vk, BOOL, int, UINT flags)
     else if (vk == VK_RETURN || vk == VK_F4 || (alt && (vk == VK_UP || vk == VK_DOWN)))
         Close(lit);
     else if (vk == VK_DOWN)
-        Light(lit + 1 < count ? lit + 1 : lit);
+        Light(lit + 1 < m_count ? lit + 1 : lit);
     else if (vk == VK_UP)
         Light(lit > 0 ? lit - 1 : 0);
     else if (vk == VK_HOME)
         Light(0);
     else if (vk == VK_END)
-        Light(count - 1);
+        Light(m_count - 1);
 }
