@@ -787,7 +787,8 @@ void TestWidgets::comboListChoice_data()
     QTest::newRow("Down then Enter") << "key:Down,Return" << 1 << 1;
     QTest::newRow("Down past the end then Enter") << "key:Down,Down,Down,Return" << 1 << 1;
     QTest::newRow("Down then Escape") << "key:Down,Escape" << 0 << 0;
-    QTest::newRow("click beside the list") << "outside" << 0 << 0;
+    QTest::newRow("click beside the list") << "outside:110" << 0 << 0;
+    QTest::newRow("click on the field") << "outside:20" << 0 << 0;
 }
 
 void TestWidgets::comboListChoice()
@@ -815,9 +816,13 @@ void TestWidgets::comboListChoice()
             QTest::keyClick(c.list, keys.value(key));
     } else {
         // Through the window, as the system delivers it, so that the open list sees it.
-        QTest::mouseClick(c.host.window(), Qt::LeftButton, {}, QPoint(110, 45));
+        const int x = action.section(QLatin1Char(':'), 1).toInt();
+        QTest::mouseClick(c.host.window(), Qt::LeftButton, {}, QPoint(x, 20));
     }
     QTRY_VERIFY(!popup->isVisible());
+    // A press that closed the list must not open it again once it is handled.
+    QCoreApplication::processEvents();
+    QVERIFY(!popup->isVisible());
     QCOMPARE(c.combo.itemIndex(), index);
     QCOMPARE(picked.count(), picks);
 }

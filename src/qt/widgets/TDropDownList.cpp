@@ -17,6 +17,7 @@ namespace
 class RowDelegate final : public QStyledItemDelegate
 {
 public:
+    // The look is the list's own, which the list sets each time it opens.
     RowDelegate(const TDropDownList::TLook& look, QObject* parent)
         : QStyledItemDelegate(parent)
         , m_look(look)
@@ -40,7 +41,7 @@ public:
     }
 
 private:
-    TDropDownList::TLook m_look;
+    const TDropDownList::TLook& m_look;
 };
 
 TFormRect ToFormRect(const QRect& r)
@@ -49,11 +50,10 @@ TFormRect ToFormRect(const QRect& r)
 }
 } // namespace
 
-TDropDownList::TDropDownList(QComboBox* field, const TLook& look)
+TDropDownList::TDropDownList(QComboBox* field)
     : QFrame(field, Qt::Popup)
     , m_field(field)
     , m_view(new QListView(this))
-    , m_look(look)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(DropDownFrame);
@@ -70,16 +70,17 @@ TDropDownList::TDropDownList(QComboBox* field, const TLook& look)
     m_view->setMouseTracking(true);
     m_view->setItemDelegate(new RowDelegate(m_look, m_view));
     m_view->setModel(field->model());
-    QPalette viewPalette = m_view->palette();
-    viewPalette.setColor(QPalette::Base, m_look.color);
-    m_view->setPalette(viewPalette);
     m_view->installEventFilter(this);
     m_view->viewport()->installEventFilter(this);
     setFocusProxy(m_view);
 }
 
-void TDropDownList::popUp()
+void TDropDownList::popUp(const TLook& look)
 {
+    m_look = look;
+    QPalette viewPalette = m_view->palette();
+    viewPalette.setColor(QPalette::Base, m_look.color);
+    m_view->setPalette(viewPalette);
     m_view->setFont(m_field->font());
     const QRect field(m_field->mapToGlobal(QPoint(0, 0)), m_field->size());
     const QRect screen = m_field->screen()->availableGeometry();

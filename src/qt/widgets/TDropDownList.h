@@ -24,10 +24,10 @@ public:
     };
 
     // Lists the field's items; the field owns the list.
-    TDropDownList(QComboBox* field, const TLook& look);
+    explicit TDropDownList(QComboBox* field);
 
     // Shows the list below the field with the field's item lit.
-    void popUp();
+    void popUp(const TLook& look);
     QListView* view() const { return m_view; }
 
 signals:
@@ -47,5 +47,5 @@ private:
 
     QComboBox* m_field;
     QListView* m_view;
-    TLook m_look;
+    TLook m_look{};
 };

@@ -28,14 +28,15 @@ void TFlatComboBox::showPopup()
 {
     if (count() == 0)
         return;
+    if (!m_list) {
+        m_list = new TDropDownList(this);
+        connect(m_list, &TDropDownList::chosen, this, [this](int row) {
+            setCurrentIndex(row);
+            emit itemClicked();
+        });
+    }
     const int height = m_itemHeight > 0 ? m_itemHeight : fontMetrics().height();
-    delete m_list;
-    m_list = new TDropDownList(this, {m_color, m_fontColor, height});
-    connect(m_list, &TDropDownList::chosen, this, [this](int row) {
-        setCurrentIndex(row);
-        emit itemClicked();
-    });
-    m_list->popUp();
+    m_list->popUp({m_color, m_fontColor, height});
 }
 
 void TFlatComboBox::hidePopup()
