@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DropDownCase{"JustFitsBelow", {10, 719, 66, 21}, {0, 0, 1024, 768}, {10, 740, 66, 28}},
                       DropDownCase{"AboveAtTheScreensEnd", {10, 720, 66, 21}, {0, 0, 1024, 768}, {10, 692, 66, 28}},
                       DropDownCase{"BelowWhenAboveHasNoRoom", {10, 20, 66, 21}, {0, 0, 1024, 40}, {10, 41, 66, 28}},
-                      DropDownCase{"AboveOnAScreenAboveTheOrigin", {10, -40, 66, 21}, {0, -100, 1024, 100}, {10, -68, 66, 28}}),
+                      DropDownCase{"AboveOnAHigherScreen", {10, -40, 66, 21}, {0, -100, 1024, 100}, {10, -68, 66, 28}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DropDownListTest, RowsFollowTheItemHeightInsideTheFrame)

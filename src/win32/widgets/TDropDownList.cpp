@@ -82,9 +82,8 @@ void TDropDownList::CreateWindows(HWND field, const std::vector<std::string>& it
     if (!m_frame)
         return;
     constexpr int f = DropDownFrame;
-    m_list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | LBS_NOINTEGRALHEIGHT, f, f,
-                             place.width - 2 * f, place.height - 2 * f, m_frame.get(), nullptr,
-                             GetModuleHandleA(nullptr), nullptr);
+    m_list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | LBS_NOINTEGRALHEIGHT, f, f, place.width - 2 * f,
+                             place.height - 2 * f, m_frame.get(), nullptr, GetModuleHandleA(nullptr), nullptr);
     SetWindowFont(m_list, m_look.font, FALSE);
     for (const std::string& item : items)
         ListBox_AddString(m_list, item.c_str());
