@@ -131,6 +131,7 @@ QWidget* MakeCombo(QWidget* parent, const TControlDesc& d)
         combo->setColor(ToQColor(d.color));
     if (IsSet(d.fontColor))
         combo->setFontColor(ToQColor(d.fontColor));
+    combo->setItemHeight(d.itemHeight);
     return combo;
 }
 

@@ -111,6 +111,7 @@ TEST_P(FormTableTest, EveryKindHasWhatItNeeds)
             case TControlKind::FlatComboBox:
                 EXPECT_GE(control.itemIndex, 0) << control.name;
                 EXPECT_LT(control.itemIndex, static_cast<int>(ComboItems(control).size())) << control.name;
+                EXPECT_GT(control.itemHeight, 0) << control.name;
                 break;
             default: break;
         }
@@ -202,6 +203,58 @@ TEST(FormLookupTest, ComboItemsSplitAtBars)
     EXPECT_EQ(ComboItems(ControlDesc(MainFormDesc(), "cbo_LANG")),
               (std::vector<std::string_view>{"English", "Deutsch"}));
     EXPECT_TRUE(ComboItems(ControlDesc(MainFormDesc(), "txt_MD5")).empty());
+}
+
+// The opened list of the language box: two rows of the box's item height
+// in a one-pixel frame, below the field unless the screen ends first.
+struct DropDownCase
+{
+    const char* name;
+    TFormRect field;
+    TFormRect screen;
+    TFormRect list;
+};
+
+class DropDownListTest : public ::testing::TestWithParam<DropDownCase>
+{
+};
+
+TEST_P(DropDownListTest, SitsBelowTheFieldAsWideAsIt)
+{
+    const DropDownCase& c = GetParam();
+    const TFormRect list = DropDownListRect(c.field, 2, 13, c.screen);
+    EXPECT_EQ(list.left, c.list.left);
+    EXPECT_EQ(list.top, c.list.top);
+    EXPECT_EQ(list.width, c.list.width);
+    EXPECT_EQ(list.height, c.list.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, DropDownListTest,
+    ::testing::Values(DropDownCase{"Below", {424, 525, 66, 21}, {0, 0, 1024, 768}, {424, 546, 66, 28}},
+                      DropDownCase{"JustFitsBelow", {10, 719, 66, 21}, {0, 0, 1024, 768}, {10, 740, 66, 28}},
+                      DropDownCase{"AboveAtTheScreensEnd", {10, 720, 66, 21}, {0, 0, 1024, 768}, {10, 692, 66, 28}},
+                      DropDownCase{"BelowWhenAboveHasNoRoom", {10, 20, 66, 21}, {0, 0, 1024, 40}, {10, 41, 66, 28}},
+                      DropDownCase{"AboveOnAHigherScreen", {10, -40, 66, 21}, {0, -100, 1024, 100}, {10, -68, 66, 28}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DropDownListTest, RowsFollowTheItemHeightInsideTheFrame)
+{
+    constexpr int h = 13;
+    EXPECT_EQ(DropDownRowAt(0, 2, h), -1); // the frame
+    EXPECT_EQ(DropDownRowAt(1, 2, h), 0);
+    EXPECT_EQ(DropDownRowAt(13, 2, h), 0);
+    EXPECT_EQ(DropDownRowAt(14, 2, h), 1);
+    EXPECT_EQ(DropDownRowAt(26, 2, h), 1);
+    EXPECT_EQ(DropDownRowAt(27, 2, h), -1); // the frame again
+    EXPECT_EQ(DropDownRowAt(-5, 2, h), -1);
+    EXPECT_EQ(DropDownRowAt(5, 2, 0), -1);
+
+    const TFormRect list{424, 546, 66, 28};
+    const TFormPoint second = DropDownRowCentre(list, 1, h);
+    EXPECT_EQ(second.x, 457);
+    EXPECT_EQ(second.y, 546 + 1 + 13 + 6);
+    EXPECT_EQ(DropDownRowAt(second.y - list.top, 2, h), 1);
 }
 
 } // namespace

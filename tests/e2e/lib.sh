@@ -113,10 +113,42 @@ expect_names() {
 
 # Where the program puts its controls, read from its own form description
 # (window coordinates): control_rect FORM NAME -> "LEFT TOP WIDTH HEIGHT",
-# control_centre FORM NAME -> "X Y". FORM is main or info.
+# control_centre FORM NAME -> "X Y", combo_item FORM NAME N -> "X Y" of row N
+# of the combo box's opened list. FORM is main or info.
 QUARVEL_FORM=${QUARVEL_FORM:-$(dirname "$QUARVEL_BIN")/tools/quarvel_form}
 control_rect() { "$QUARVEL_FORM" "$1" "$2" || fail "no control $2 in the $1 window"; }
 control_centre() { "$QUARVEL_FORM" "$1" "$2" centre || fail "no control $2 in the $1 window"; }
+combo_item() { "$QUARVEL_FORM" "$1" "$2" item "$3" || fail "no item $3 in $2 of the $1 window"; }
+
+# open_language_list: clicks the language box and waits for its list below
+# it; sets ITEM_X, ITEM_Y (the German row's centre) and LIST_X (a column of
+# the list left of the rows' text), all on the screen.
+open_language_list() {
+  local cx cy cw ch ix iy
+  read -r cx cy cw ch < <(control_rect main cbo_LANG)
+  read -r ix iy < <(combo_item main cbo_LANG 1)
+  ITEM_X=$((WX + ix)); ITEM_Y=$((WY + iy)); LIST_X=$((WX + cx + 1))
+  read -r ix iy < <(combo_item main cbo_LANG 0)
+  FIRST_Y=$((WY + iy))
+  click_control cbo_LANG
+  wait_for 10 language_list_shown \
+    || fail "the language list did not open: German row $(list_pixel "$ITEM_Y"), English row $(list_pixel "$FIRST_Y")"
+}
+list_pixel() { pixel "$WORK/list.png" "$LIST_X" "$1"; }
+# Shown: the German row is the list's white, where the desktop is black, and
+# the chosen English row one item height above it is lit.
+language_list_shown() {
+  local lit
+  screenshot "$WORK/list.png" && [[ $(list_pixel "$ITEM_Y") == "255,255,255" ]] || return 1
+  lit=$(list_pixel "$FIRST_Y")
+  [[ "$lit" != "255,255,255" && "$lit" != "0,0,0" ]]
+}
+language_list_gone() { screenshot "$WORK/list.png" && [[ $(list_pixel "$ITEM_Y") == "0,0,0" ]]; }
+# pick_german: clicks the German row of the open list, which then closes.
+pick_german() {
+  click_at "$ITEM_X" "$ITEM_Y"
+  wait_for 10 language_list_gone || fail "the language list stayed open after the click"
+}
 
 # click_control NAME [FORM X0 Y0]: clicks the centre of a control of the main
 # window at WX,WY, or of FORM's window at X0,Y0.

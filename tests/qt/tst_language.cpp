@@ -1,6 +1,6 @@
 // Switching the window between English and German: every caption, hint and
 // dialog text of both sets, indexes that are ignored, what must never change,
-// and picking a language in the combo box.
+// and picking a language in the combo box, by key or from its opened list.
 #include "GuiTestSupport.h"
 #include "Version.h"
 
@@ -12,7 +12,9 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QListView>
 #include <QSet>
+#include <QSignalSpy>
 
 #include <limits>
 
@@ -263,7 +265,41 @@ void TestLanguage::comboPick_data()
     QTest::newRow("handler after English set") << 1 << "click:0" << 0 << 0;
     QTest::newRow("handler without selection") << 1 << "click:-1" << -1 << 1;
     QTest::newRow("set in code is no pick") << 0 << "set:1" << 1 << 0;
+    QTest::newRow("list click on Deutsch") << 0 << "list:1" << 1 << 1;
+    QTest::newRow("list click on English") << 1 << "list:0" << 0 << 0;
+    QTest::newRow("list closed by Escape") << 0 << "list:Escape" << 0 << 0;
 }
+
+namespace
+{
+// Opens the language box's list with a click and checks where it lies; a
+// click on a row or Escape then closes it. The number of picks it caused.
+int pickFromList(TFlatComboBox* box, const QString& what)
+{
+    QSignalSpy picked(box, &TFlatComboBox::itemClicked);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(20, 10));
+    auto* list = box->findChild<QListView*>();
+    if (!list || !QTest::qWaitForWindowExposed(list->window()))
+        return -1;
+    QWidget* popup = list->window();
+    // Below the field, as wide as it, a row per item of the form's item height.
+    if (popup->geometry() != QRect(box->mapToGlobal(QPoint(0, box->height())), QSize(66, 2 * 13 + 2)))
+        return -2;
+    const QRect second = list->visualRect(list->model()->index(1, 0));
+    if (second.height() != 13 || second.top() != 13)
+        return -3;
+    if (what == QLatin1String("Escape")) {
+        QTest::keyClick(list, Qt::Key_Escape);
+    } else {
+        const QPoint at = list->visualRect(list->model()->index(what.toInt(), 0)).center();
+        QTest::mouseMove(list->viewport(), at);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    if (!QTest::qWaitFor([&] { return !popup->isVisible(); }))
+        return -4;
+    return static_cast<int>(picked.count());
+}
+} // namespace
 
 void TestLanguage::comboPick()
 {
@@ -283,6 +319,8 @@ void TestLanguage::comboPick()
     const QString arg = action.section(QLatin1Char(':'), 1);
     if (verb == QLatin1String("key")) {
         QTest::keyClick(form->cbo_LANG, arg == QLatin1String("Down") ? Qt::Key_Down : Qt::Key_Up);
+    } else if (verb == QLatin1String("list")) {
+        QCOMPARE(pickFromList(form->cbo_LANG, arg), arg == QLatin1String("Escape") ? 0 : 1);
     } else {
         form->cbo_LANG->setItemIndex(arg.toInt());
         if (verb == QLatin1String("click"))

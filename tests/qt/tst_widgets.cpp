@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QListView>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -132,6 +133,9 @@ private slots:
     void comboItemIndex_data();
     void comboItemIndex();
     void comboUserPick();
+    void comboListBelowTheField();
+    void comboListChoice_data();
+    void comboListChoice();
 
     void checkBoxToggleAndTick();
     void editStaysFlat();
@@ -710,6 +714,117 @@ void TestWidgets::comboUserPick()
     QCOMPARE(pixel(image, 5, 3), QColor(Qt::white));
     QCOMPARE(pixel(image, 63, 3), QColor(217, 214, 197));
     QVERIFY(!extentOf(image.copy(49, 1, 16, 19), Qt::black).isEmpty());
+}
+
+// The language box as the form makes it, in a host, its list opened by a
+// click on the field.
+struct ComboHost
+{
+    Host host{QSize(120, 50)};
+    TFlatComboBox combo{&host.panel};
+    QListView* list = nullptr;
+
+    ComboHost()
+    {
+        combo.setGeometry(10, 10, 66, 21);
+        combo.addItems({QStringLiteral("English"), QStringLiteral("Deutsch")});
+        combo.setItemIndex(0);
+        combo.setColor(Qt::white);
+        combo.setFontColor(QColor(58, 110, 165));
+        combo.setItemHeight(13);
+        combo.show();
+    }
+
+    bool open()
+    {
+        QTest::mouseClick(&combo, Qt::LeftButton, {}, QPoint(20, 10));
+        list = combo.findChild<QListView*>();
+        return list && QTest::qWaitForWindowExposed(list->window());
+    }
+    QRect row(int index) const { return list->visualRect(list->model()->index(index, 0)); }
+};
+
+void TestWidgets::comboListBelowTheField()
+{
+    ComboHost c;
+    QVERIFY(c.host.exposed());
+    QVERIFY(c.open());
+
+    QWidget* popup = c.list->window();
+    QCOMPARE(popup->geometry(), QRect(c.combo.mapToGlobal(QPoint(0, 21)), QSize(66, 2 * 13 + 2)));
+    QCOMPARE(c.row(0), QRect(0, 0, 64, 13));
+    QCOMPARE(c.row(1), QRect(0, 13, 64, 13));
+
+    // A black frame; the field's item lit, the other row white with the
+    // field's text colour.
+    const QImage shot = popup->grab().toImage();
+    QCOMPARE(pixel(shot, 0, 0), QColor(Qt::black));
+    QCOMPARE(pixel(shot, 65, 27), QColor(Qt::black));
+    QCOMPARE(pixel(shot, 1, 1 + 6), c.list->palette().color(QPalette::Active, QPalette::Highlight));
+    QCOMPARE(pixel(shot, 1, 1 + 13 + 6), QColor(Qt::white));
+    // The text is smoothed: its darkest pixel is near the field's text colour.
+    QColor darkest(Qt::white);
+    for (int y = 14; y < 27; ++y) {
+        for (int x = 1; x < 65; ++x) {
+            if (pixel(shot, x, y).lightness() < darkest.lightness())
+                darkest = pixel(shot, x, y);
+        }
+    }
+    const auto near = [](int a, int b) { return qAbs(a - b) <= 12; };
+    QVERIFY2(near(darkest.red(), 58) && near(darkest.green(), 110) && near(darkest.blue(), 165),
+             qPrintable(darkest.name()));
+}
+
+void TestWidgets::comboListChoice_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("picks");
+
+    QTest::newRow("click on the second row") << "click:1" << 1 << 1;
+    QTest::newRow("click on the chosen row") << "click:0" << 0 << 1;
+    QTest::newRow("Escape") << "key:Escape" << 0 << 0;
+    QTest::newRow("Down then Enter") << "key:Down,Return" << 1 << 1;
+    QTest::newRow("Down past the end then Enter") << "key:Down,Down,Down,Return" << 1 << 1;
+    QTest::newRow("Down then Escape") << "key:Down,Escape" << 0 << 0;
+    QTest::newRow("click beside the list") << "outside:110" << 0 << 0;
+    QTest::newRow("click on the field") << "outside:20" << 0 << 0;
+}
+
+void TestWidgets::comboListChoice()
+{
+    QFETCH(QString, action);
+    QFETCH(int, index);
+    QFETCH(int, picks);
+
+    ComboHost c;
+    QVERIFY(c.host.exposed());
+    QSignalSpy picked(&c.combo, &TFlatComboBox::itemClicked);
+    QVERIFY(c.open());
+    QWidget* popup = c.list->window();
+
+    const QString verb = action.section(QLatin1Char(':'), 0, 0);
+    if (verb == QLatin1String("click")) {
+        const QPoint at = c.row(action.section(QLatin1Char(':'), 1).toInt()).center();
+        QTest::mouseMove(c.list->viewport(), at);
+        QTest::mouseClick(c.list->viewport(), Qt::LeftButton, {}, at);
+    } else if (verb == QLatin1String("key")) {
+        const QMap<QString, Qt::Key> keys{{QStringLiteral("Down"), Qt::Key_Down},
+                                          {QStringLiteral("Return"), Qt::Key_Return},
+                                          {QStringLiteral("Escape"), Qt::Key_Escape}};
+        for (const QString& key : action.section(QLatin1Char(':'), 1).split(QLatin1Char(',')))
+            QTest::keyClick(c.list, keys.value(key));
+    } else {
+        // Through the window, as the system delivers it, so that the open list sees it.
+        const int x = action.section(QLatin1Char(':'), 1).toInt();
+        QTest::mouseClick(c.host.window(), Qt::LeftButton, {}, QPoint(x, 20));
+    }
+    QTRY_VERIFY(!popup->isVisible());
+    // A press that closed the list must not open it again once it is handled.
+    QCoreApplication::processEvents();
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(c.combo.itemIndex(), index);
+    QCOMPARE(picked.count(), picks);
 }
 
 // ------------------------------------------------------- check box and edit

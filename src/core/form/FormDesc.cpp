@@ -114,3 +114,26 @@ std::vector<std::string_view> ComboItems(const TControlDesc& control)
         rest.remove_prefix(bar + 1);
     }
 }
+
+TFormRect DropDownListRect(const TFormRect& field, int itemCount, int itemHeight, const TFormRect& screen)
+{
+    const int height = std::max(itemCount, 0) * itemHeight + 2 * DropDownFrame;
+    TFormRect list{field.left, field.bottom(), field.width, height};
+    if (list.bottom() > screen.bottom() && field.top - height >= screen.top)
+        list.top = field.top - height;
+    return list;
+}
+
+int DropDownRowAt(int y, int itemCount, int itemHeight)
+{
+    const int inside = y - DropDownFrame;
+    if (inside < 0 || itemHeight <= 0)
+        return -1;
+    const int row = inside / itemHeight;
+    return row < itemCount ? row : -1;
+}
+
+TFormPoint DropDownRowCentre(const TFormRect& list, int row, int itemHeight)
+{
+    return {list.left + list.width / 2, list.top + DropDownFrame + row * itemHeight + itemHeight / 2};
+}

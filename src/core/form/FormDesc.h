@@ -138,6 +138,7 @@ struct TControlDesc
     bool brushClear = false;     // shapes: no fill
     const char* items = nullptr; // combo box: items separated by '|'; open dialog: the filter
     int itemIndex = -1;
+    int itemHeight = 0; // combo box: height of a row of its opened list
     bool checked = false;
     bool handCursor = false;
     bool acceptsFocus = true; // panels: false when the panel takes no focus
@@ -209,3 +210,17 @@ bool IsWindowedControl(TControlKind kind);
 
 // The '|'-separated items of a combo box.
 std::vector<std::string_view> ComboItems(const TControlDesc& control);
+
+// The opened list of a drop-down box: one row per item inside a frame of
+// this width, directly below the field and as wide as it; above the field
+// when below it would reach past the bottom of the screen and above it fits.
+// Field and screen (its work area) share one coordinate system.
+inline constexpr int DropDownFrame = 1;
+TFormRect DropDownListRect(const TFormRect& field, int itemCount, int itemHeight, const TFormRect& screen);
+
+// The row of the list under a point y pixels below the list's top edge
+// (frame included), or -1 off the rows.
+int DropDownRowAt(int y, int itemCount, int itemHeight);
+
+// The centre of a row, in the list's coordinates (rounded down).
+TFormPoint DropDownRowCentre(const TFormRect& list, int row, int itemHeight);

@@ -1,40 +1,18 @@
 #include "TFlatComboBox.h"
 
-#include <QApplication>
+#include "TDropDownList.h"
+
+#include <QMouseEvent>
 #include <QPainter>
-#include <QProxyStyle>
 
 namespace
 {
 const QColor kDisabledText{128, 128, 128};
-
-// Opens the list below the field, as a drop-down list does, rather than
-// over it as some styles prefer.
-class DropDownStyle final : public QProxyStyle
-{
-public:
-    DropDownStyle()
-        : QProxyStyle(QApplication::style()->name())
-    {
-    }
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_ComboBox_Popup) {
-            return 0;
-        }
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 } // namespace
 
 TFlatComboBox::TFlatComboBox(QWidget* parent)
     : QComboBox(parent)
 {
-    auto* style = new DropDownStyle;
-    style->setParent(this);
-    setStyle(style);
     setEditable(false);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_NoMousePropagation);
@@ -44,6 +22,33 @@ TFlatComboBox::TFlatComboBox(QWidget* parent)
 void TFlatComboBox::setItemIndex(int index)
 {
     setCurrentIndex(index >= 0 && index < count() ? index : -1);
+}
+
+void TFlatComboBox::showPopup()
+{
+    if (count() == 0)
+        return;
+    if (!m_list) {
+        m_list = new TDropDownList(this);
+        connect(m_list, &TDropDownList::chosen, this, [this](int row) {
+            setCurrentIndex(row);
+            emit itemClicked();
+        });
+    }
+    const int height = m_itemHeight > 0 ? m_itemHeight : fontMetrics().height();
+    m_list->popUp({m_color, m_fontColor, height});
+}
+
+void TFlatComboBox::hidePopup()
+{
+    if (m_list)
+        m_list->hide();
+}
+
+void TFlatComboBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        showPopup();
 }
 
 void TFlatComboBox::setColor(const QColor& color)

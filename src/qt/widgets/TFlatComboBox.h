@@ -3,8 +3,12 @@
 #include <QColor>
 #include <QComboBox>
 
+class TDropDownList;
+
 // A drop-down list (no typing) drawn flat: a plain field with a thin border
-// and an arrow button at its right end.
+// and an arrow button at its right end. A click, Alt+Down or F4 opens the
+// list below the field (TDropDownList); the arrow keys step through the
+// items while it is closed.
 class TFlatComboBox final : public QComboBox
 {
     Q_OBJECT
@@ -27,6 +31,12 @@ public:
     void setColorBorder(const QColor& color);
     QColor colorArrowBackground() const { return m_colorArrowBackground; }
     void setColorArrowBackground(const QColor& color);
+    // Rows of the opened list; 0 for the font's line height.
+    int itemHeight() const { return m_itemHeight; }
+    void setItemHeight(int height) { m_itemHeight = height; }
+
+    void showPopup() override;
+    void hidePopup() override;
 
 signals:
     // The user picked an item (mouse or keyboard); never for changes made in code.
@@ -34,6 +44,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void paintArrow(QPainter& painter, const QRect& button) const;
@@ -42,4 +53,6 @@ private:
     QColor m_fontColor{0, 0, 0};
     QColor m_colorBorder{160, 150, 131};
     QColor m_colorArrowBackground{217, 214, 197};
+    int m_itemHeight = 0;
+    TDropDownList* m_list = nullptr;
 };

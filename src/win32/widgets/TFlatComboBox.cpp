@@ -2,6 +2,7 @@
 
 #include "Handles.h"
 #include "TApplication.h"
+#include "TDropDownList.h"
 
 namespace
 {
@@ -90,18 +91,17 @@ void TFlatComboBox::PaintWindow(HDC dc, const RECT& all)
 
 void TFlatComboBox::DropDown()
 {
-    HMENU menu = CreatePopupMenu();
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        const UINT flags = MF_STRING | (static_cast<int>(i) == m_index ? MF_CHECKED : 0);
-        AppendMenuA(menu, flags, i + 1, m_items[i].c_str());
-    }
-    RECT r{};
-    GetWindowRect(m_hwnd, &r);
-    const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_NONOTIFY, r.left,
-                                      r.bottom, 0, m_hwnd, nullptr);
-    DestroyMenu(menu);
-    if (chosen > 0)
-        Choose(chosen - 1);
+    TDropDownList list(m_hwnd, m_items, m_index, {Font(), m_color, m_fontColor, m_itemHeight});
+    m_dropped = &list;
+    const int chosen = list.Run();
+    m_dropped = nullptr;
+    if (chosen >= 0)
+        Choose(chosen);
+}
+
+HWND TFlatComboBox::ListHandle() const
+{
+    return m_dropped ? m_dropped->ListHandle() : nullptr;
 }
 
 void TFlatComboBox::OnLButtonDown(HWND hwnd, BOOL, int, int, UINT)

@@ -2,11 +2,14 @@
 
 #include "TControl.h"
 
+class TDropDownList;
+
 #include <vector>
 
 // The flat drop-down list: the chosen item on the field's colour, a black
-// arrow on its button; a click or Alt+Down opens the list below the field,
-// the arrow keys step through it. OnClick follows every choice.
+// arrow on its button; a click, Alt+Down or F4 opens the list below the
+// field (TDropDownList), the arrow keys step through the items while it is
+// closed. OnClick follows every choice.
 class TFlatComboBox final : public TControl
 {
 public:
@@ -29,6 +32,10 @@ public:
         m_fontColor = color;
         Invalidate();
     }
+    // Rows of the opened list; 0 for the font's line height.
+    void SetItemHeight(int height) { m_itemHeight = height; }
+    // The list box of the opened list, nullptr while it is closed.
+    HWND ListHandle() const;
     // As a user's choice: sets the index and calls OnClick.
     void Choose(int index);
 
@@ -52,4 +59,6 @@ private:
     COLORREF m_fontColor = RGB(0, 0, 0);
     COLORREF m_colorBorder = RGB(160, 150, 131);
     COLORREF m_colorArrowBackground = RGB(217, 214, 197);
+    int m_itemHeight = 0;
+    TDropDownList* m_dropped = nullptr;
 };

@@ -236,6 +236,7 @@ void TForm::Apply(TControl& control, const TControlDesc& desc)
         combo->SetItemIndex(desc.itemIndex);
         combo->SetColor(Or(desc.color, RGB(255, 255, 255)));
         combo->SetFontColor(Or(desc.fontColor, RGB(0, 0, 0)));
+        combo->SetItemHeight(desc.itemHeight);
     } else if (auto* check = dynamic_cast<TFlatCheckBox*>(&control)) {
         check->SetCaption(caption);
         check->SetChecked(desc.checked);

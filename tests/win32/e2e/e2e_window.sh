@@ -22,15 +22,10 @@ read -r LX LY < <(control_centre main img_STAT0)
 # No frame around it: the pixel left of the outline is the empty desktop.
 [[ $(pixel "$shot" $((WX - 1)) $((WY + 100))) != "42,77,171" ]] || fail "a frame around the window"
 
-# German from the language box: its list opens below it, the second item
-# a line under the first.
-read -r CX CY CW CH < <(control_rect main cbo_LANG)
-ITEM_X=$((WX + CX + 30)); ITEM_Y=$((WY + CY + CH + 27))
-click_control cbo_LANG
-# Shown: left of the item's text the list is light, where the desktop is black.
-list_shown() { screenshot "$WORK/list.png" && [[ $(pixel "$WORK/list.png" $((ITEM_X - 25)) "$ITEM_Y") != "0,0,0" ]]; }
-wait_for 10 list_shown || fail "the language list did not open"
-click_at "$ITEM_X" "$ITEM_Y"
+# German from the language box: its list opens right below it, one row
+# per item; the second row is German.
+open_language_list
+pick_german
 click_control cmd_OPEN
 wait_box "Datei laden"
 xdotool key Escape
