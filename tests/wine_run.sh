@@ -15,6 +15,7 @@ case "$1" in
   crash-in-a-test) printf '[ RUN      ] Suite.Case\n'; kill -SEGV $$ ;;
   failed) printf '[  FAILED  ] 1 test, listed below:\n'; exit 1 ;;
   passed) printf '[  PASSED  ] 1 test.\n' ;;
+  passed-leaving-a-service) sleep 60 & printf '[  PASSED  ] 1 test.\n' ;;
 esac
 STANDIN
 chmod +x "$WORK/wine"
@@ -22,7 +23,8 @@ chmod +x "$WORK/wine"
 # case -> exit code the runner must give
 while read -r case want; do
   got=0
-  PATH="$WORK:$PATH" bash "$SOURCE/cmake/wine-run.sh" "$case" >"$WORK/out" 2>&1 || got=$?
+  # Through a pipe, as CTest reads it: a service left running must not hold it.
+  PATH="$WORK:$PATH" timeout 20 bash "$SOURCE/cmake/wine-run.sh" "$case" 2>&1 | cat >"$WORK/out" || got=${PIPESTATUS[0]}
   [[ $got -eq $want ]] || fail "$case: exit $got, expected $want"
   grep -q '^\[' "$WORK/out" || fail "$case: the program's output was not passed on"
 done <<'CASES'
@@ -31,5 +33,6 @@ passed-then-crash 0
 failed-then-crash 139
 crash-in-a-test 139
 failed 1
+passed-leaving-a-service 0
 CASES
-echo "wine_run: 5 passed, 0 failed"
+echo "wine_run: 6 passed, 0 failed"
