@@ -35,8 +35,7 @@ void TFlatComboBox::showPopup()
             emit itemClicked();
         });
     }
-    const int height = m_itemHeight > 0 ? m_itemHeight : fontMetrics().height();
-    m_list->popUp({m_color, m_fontColor, height});
+    m_list->popUp({m_color, m_fontColor, m_itemHeight});
 }
 
 void TFlatComboBox::hidePopup()

@@ -31,7 +31,7 @@ public:
     void setColorBorder(const QColor& color);
     QColor colorArrowBackground() const { return m_colorArrowBackground; }
     void setColorArrowBackground(const QColor& color);
-    // Rows of the opened list; 0 for the font's line height.
+    // Rows of the opened list; the form table gives every combo box one.
     int itemHeight() const { return m_itemHeight; }
     void setItemHeight(int height) { m_itemHeight = height; }
 

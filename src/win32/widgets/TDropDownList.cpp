@@ -39,16 +39,6 @@ RECT WorkAreaOf(HWND hwnd)
     return area;
 }
 
-// A row as high as the font's lines, for a box that names no item height.
-int LineHeight(HWND hwnd, HFONT font)
-{
-    TWindowDc window(hwnd);
-    TSelectObject select(window.dc(), font);
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(window.dc(), &metrics);
-    return metrics.tmHeight;
-}
-
 bool IsKeyMessage(UINT msg)
 {
     return msg >= WM_KEYFIRST && msg <= WM_KEYLAST;
@@ -63,8 +53,6 @@ TDropDownList::TDropDownList(HWND field, const std::vector<std::string>& items, 
     RegisterClassOnce(WndProc);
     if (!m_look.font)
         m_look.font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    if (m_look.itemHeight <= 0)
-        m_look.itemHeight = LineHeight(field, m_look.font);
     CreateWindows(field, items);
     Light(current);
 }
