@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "TApplication.h"
 #include "TFlatEdit.h"
+#include "NativeText.h"
 #include "frmMain.h"
 
 #include <benchmark/benchmark.h>
@@ -34,16 +35,16 @@ void BM_MD5File(benchmark::State& state)
 void BM_GetMD5(benchmark::State& state)
 {
     QTemporaryDir dir;
-    AppDir = QDir::toNativeSeparators(dir.path()) + QDir::separator();
+    AppDir = ToNative(dir.path() + QDir::separator());
     auto form = std::make_unique<Tfrm_MAIN>();
     form->FormCreate();
-    CurrentFile = QString::fromStdString(BenchFile());
+    CurrentFile = BenchFile();
     for (auto _ : state) {
         form->GetMD5();
         if (form->txt_MD5->text().size() != 32)
             state.SkipWithError("no checksum");
     }
-    state.SetBytesProcessed(state.iterations() * QFile(CurrentFile).size());
+    state.SetBytesProcessed(state.iterations() * QFile(FromNative(CurrentFile)).size());
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "TLabel.h"
 #include "TOpenDialog.h"
 #include "TPanel.h"
+#include "NativeText.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -19,25 +20,15 @@
 #include <QUrl>
 
 Tfrm_MAIN* frm_MAIN = nullptr;
-QString AppDir;
-QString CurrentFile;
-TMsgTable MsgTable;
 
 void InitMainUnitGlobals()
 {
-    static int initCount = 0; // the unit's set-up runs once per process
-    if (initCount != 0)
-        return;
-    initCount = -1;
-    AppDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-    if (!AppDir.endsWith(QDir::separator()))
-        AppDir += QDir::separator();
-    CurrentFile = AppDir;
-    MsgTable = TMsgTable{};
+    InitMainUnitGlobals(ToNative(QCoreApplication::applicationDirPath()));
 }
 
 Tfrm_MAIN::Tfrm_MAIN(QWidget* parent)
     : QWidget(parent)
+    , TMainWindow(static_cast<IMainView&>(*this))
 {
     // The global names the window from the start, as the constructor's callers expect.
     frm_MAIN = this;
@@ -53,19 +44,11 @@ Tfrm_MAIN::~Tfrm_MAIN()
         frm_MAIN = nullptr;
 }
 
-void Tfrm_MAIN::FormCreate()
-{
-    FillMsgTable(MsgTable);
-    ChangeLanguage(0);
-    ReadSettings();
-    ChangeLanguage(cbo_LANG->itemIndex());
-}
-
 bool Tfrm_MAIN::event(QEvent* event)
 {
     // Drops go to WMDropFiles and nowhere else; everything else to the base class.
     if (event->type() == QEvent::Drop) {
-        WMDropFiles(static_cast<QDropEvent*>(event));
+        TakeDrop(static_cast<QDropEvent*>(event));
         return true;
     }
     return QWidget::event(event);
@@ -150,4 +133,26 @@ void Tfrm_MAIN::BringToFront(QWidget* control)
         }
     }
     control->raise();
+}
+
+void Tfrm_MAIN::TakeDrop(QDropEvent* event)
+{
+    std::string name;
+    if (event->mimeData() && event->mimeData()->hasUrls()) {
+        for (const QUrl& url : event->mimeData()->urls()) {
+            if (url.isLocalFile()) {
+                name = ToNative(url.toLocalFile());
+                break;
+            }
+        }
+    }
+    if (name.empty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // Finish the drop first, so the program the file came from is not held up
+    // while the checksum is computed.
+    QMetaObject::invokeMethod(
+        this, [this, name] { WMDropFiles(name); }, Qt::QueuedConnection);
 }

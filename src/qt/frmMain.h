@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MainRules.h"
-#include "MsgTable.h"
+#include "MainView.h"
+#include "MainWindow.h"
 
 #include <QPoint>
 #include <QString>
@@ -22,12 +22,13 @@ class TPanel;
 class TShape;
 
 // The main window: a frameless window with its own title bar, the checksum
-// panel and the configuration panel. Its handlers live in files by concern:
-// frmMain.cpp (life cycle, drops), frmMainLayout.cpp (the form),
-// frmMainChrome.cpp (title bar), frmMainChecksum.cpp (file choice, checksum,
-// compare, checksum files), frmMainLanguage.cpp, frmMainSettings.cpp,
-// frmMainInfo.cpp (info window, manual).
-class Tfrm_MAIN final : public QWidget
+// panel and the configuration panel. Its handlers are the core's
+// (TMainWindow, MainWindow.cpp); this class builds the controls, forwards
+// their events and implements the view the handlers talk to. Files by
+// concern: frmMain.cpp (life cycle, drops), frmMainLayout.cpp (the form),
+// frmMainEvents.cpp (events to handlers, moving by the title bar),
+// frmMainView.cpp (the view).
+class Tfrm_MAIN final : public QWidget, private IMainView, public TMainWindow
 {
     Q_OBJECT
 
@@ -81,32 +82,6 @@ public:
     TImage* img_QRVL_ICON = nullptr;
     TImage* Image1 = nullptr;
 
-    // Handlers.
-    void cmd_EXITClick();
-    void cmd_OPENClick();
-    void cmd_COPYClick();
-    void cmd_SAVEClick();
-    void GetMD5();
-    void cmd_REFRESHClick();
-    void cmd_COMPAREClick();
-    void cmd_ABOUTClick();
-    void ChangeLanguage(int lang);
-    void FormCreate();
-    void cbo_LANGClick();
-    void txt_MD5Change();
-    void FormClose();
-    void cmd_INSERTClick();
-    void txt_COMPAREMD5Change();
-    void img_W_CLOSE_OFFMouseMove();
-    void img_W_BARMouseMove();
-    void img_W_CLOSE_ONClick();
-    void img_W_MIN_OFFMouseMove();
-    void img_W_MIN_ONClick();
-    void pan_TOPMouseMove();
-    void img_W_BARMouseDown(Qt::MouseButton button);
-    void lbl_TITLEMouseDown(Qt::MouseButton button);
-    void cmd_HELPClick();
-
     // The window's stay-on-top mode (the original's form style).
     void SetStayOnTop(bool on);
     bool StayOnTop() const;
@@ -126,27 +101,50 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
 
 private:
-    void WMDropFiles(QDropEvent* event);
+    // Reads the dropped name and hands it to WMDropFiles.
+    void TakeDrop(QDropEvent* event);
     void BuildForm();
     void BindControls();
     void BindEvents();
     void MoveWindow();
-    void ReadSettings();
-    void WriteSettings();
-    // The message of an outcome in the language the combo box shows; detail follows its text.
-    void ShowMessage(TOutcome outcome, const QString& detail = QString());
-    // The checksum buttons and the processing notice, as the decisions see them.
-    TChecksumButtons ReadButtons() const;
-    void ApplyButtons(const TChecksumButtons& buttons);
-    // Puts one picture of the status lamp in front and says its state.
-    void ShowLamp(TLamp lamp);
-    // The lamp's state for screen readers, in the language of the texts shown.
-    void DescribeLamp();
-    // What lbl_FILE and lbl_FILESIZE2 show for a file that came in this way.
-    void ShowFileInfo(const QString& path, TFileSource source);
+    QWidget* ControlNamed(const char* control) const;
 
-    TLamp m_lamp = TLamp::Neutral;
-    TLanguage m_shownLanguage = TLanguage::English; // of the last ChangeLanguage
+    // IMainView
+    void SetCaption(const char* control, const std::string& utf8) override;
+    void SetPathCaption(const char* control, const std::string& native) override;
+    void SetHint(const char* control, const std::string& utf8) override;
+    void SetAccessibleName(const char* control, const std::string& utf8) override;
+    void SetAccessibleDescription(const char* control, const std::string& utf8) override;
+    std::string FieldText(const char* control) const override;
+    void SetFieldText(const char* control, const std::string& text) override;
+    void CopyFieldToClipboard(const char* control) override;
+    void PasteClipboardIntoField(const char* control) override;
+    bool ControlEnabled(const char* control) const override;
+    void SetControlEnabled(const char* control, bool enabled) override;
+    bool ControlVisible(const char* control) const override;
+    void SetControlVisible(const char* control, bool visible) override;
+    void BringControlToFront(const char* control) override;
+    void PaintControlNow(const char* control) override;
+    void FocusControl(const char* control) override;
+    int ComboItemIndex(const char* control) const override;
+    void SetComboItemIndex(const char* control, int index) override;
+    bool CheckBoxChecked(const char* control) const override;
+    void SetCheckBoxChecked(const char* control, bool checked) override;
+    TFormPoint WindowPosition() const override;
+    void MoveWindowTo(int left, int top) override;
+    void SetWindowStayOnTop(bool on) override;
+    TFormPoint ScreenSize() const override;
+    void CloseWindow() override;
+    void MinimizeApplication() override;
+    void MoveWindowWithPointer() override;
+    void ShowInfoWindow() override;
+    void ShowMessage(const TMessage& message, const std::string& nativeDetail) override;
+    void ShowException(const std::string& message) override;
+    void SetOpenDialogTexts(const TDialogTexts& utf8) override;
+    TFileChoice AskOpenFileName(const std::string& initialDir) override;
+    void ProcessMessages() override;
+    bool OpenDocument(const std::string& nativePath, const std::function<void()>& onLaterFailure) override;
+
     // Pointer-follow fallback when the windowing system offers no move.
     bool m_dragging = false;
     QPoint m_dragOffset;
@@ -154,11 +152,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Globals of the main window's unit.
 extern Tfrm_MAIN* frm_MAIN;
-extern QString AppDir;      // the program's folder, with a trailing delimiter
-extern QString CurrentFile; // the file whose checksum is shown; AppDir until one is chosen
-extern TMsgTable MsgTable;
 
-// Sets AppDir and CurrentFile from the program's own path.
+// Sets the unit's globals (AppDir, CurrentFile, MsgTable) from the program's own folder.
 void InitMainUnitGlobals();

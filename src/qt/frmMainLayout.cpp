@@ -30,10 +30,6 @@ void Tfrm_MAIN::BuildForm()
     move(form.left, form.top);
     BuildControls(this, form);
     BindControls();
-    DescribeLamp();
-    // The keyboard starts at the top of the order, not in the language box
-    // whose panel happens to be built first.
-    txt_MD5->setFocus();
 }
 
 void Tfrm_MAIN::SetPictureFolder(const QString& folder)

@@ -1,7 +1,7 @@
 #include "frmMain.h"
 
 #include "Exception.h"
-#include "Paths.h"
+#include "FilePath.h"
 #include "TApplication.h"
 #include "TFlatCheckBox.h"
 #include "TFlatComboBox.h"
@@ -11,9 +11,6 @@
 #include <vector>
 
 Tfrm_MAIN* frm_MAIN = nullptr;
-std::string AppDir;
-std::string CurrentFile;
-TMsgTable MsgTable;
 
 namespace
 {
@@ -32,16 +29,11 @@ std::string ModuleFileName()
 
 void InitMainUnitGlobals()
 {
-    static int initCount = 0; // the unit's set-up runs once per process
-    if (initCount != 0)
-        return;
-    initCount = -1;
-    AppDir = ExtractFilePath(ModuleFileName());
-    CurrentFile = AppDir;
-    MsgTable = TMsgTable{};
+    InitMainUnitGlobals(ExtractFilePath(ModuleFileName()));
 }
 
 Tfrm_MAIN::Tfrm_MAIN()
+    : TMainWindow(static_cast<IMainView&>(*this))
 {
     // The global names the window from the start, as the handlers expect.
     frm_MAIN = this;
@@ -58,14 +50,6 @@ Tfrm_MAIN::~Tfrm_MAIN()
     }
     if (frm_MAIN == this)
         frm_MAIN = nullptr;
-}
-
-void Tfrm_MAIN::FormCreate()
-{
-    FillMsgTable(MsgTable);
-    ChangeLanguage(0);
-    ReadSettings();
-    ChangeLanguage(cbo_LANG->ItemIndex());
 }
 
 LRESULT Tfrm_MAIN::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -142,4 +126,16 @@ POINT Tfrm_MAIN::Position() const
 void Tfrm_MAIN::SetPosition(int left, int top)
 {
     SetWindowPos(m_hwnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Tfrm_MAIN::WMDropFiles(HDROP drop)
+{
+    // The first name, read whole: its length first, then the name, however long.
+    const UINT length = DragQueryFileA(drop, 0, nullptr, 0);
+    std::vector<char> name(static_cast<std::size_t>(length) + 1, '\0');
+    const UINT read = DragQueryFileA(drop, 0, name.data(), length + 1);
+    // Finish the drop first, so the program the file came from is not held up
+    // while the checksum is computed.
+    DragFinish(drop);
+    WMDropFiles(std::string(name.data(), read));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MainRules.h"
-#include "MsgTable.h"
+#include "MainView.h"
+#include "MainWindow.h"
 #include "TForm.h"
 
 #include <string>
@@ -24,12 +24,13 @@ struct TOpenDialog
 };
 
 // The main window: a frameless pop-up with its own title bar, the checksum
-// panel and the configuration panel. Its handlers live in files by concern:
-// frmMain.cpp (life cycle, messages, drops), frmMainLayout.cpp (the form),
-// frmMainChrome.cpp (title bar), frmMainChecksum.cpp (file choice, checksum,
-// compare, checksum files), frmMainLanguage.cpp, frmMainSettings.cpp,
-// frmMainInfo.cpp (info window, manual).
-class Tfrm_MAIN final : public TForm
+// panel and the configuration panel. Its handlers are the core's
+// (TMainWindow, MainWindow.cpp); this class builds the controls, forwards
+// their events and implements the view the handlers talk to. Files by
+// concern: frmMain.cpp (life cycle, messages, drops), frmMainLayout.cpp (the
+// form), frmMainEvents.cpp (events to handlers, moving by the title bar),
+// frmMainView.cpp (the view).
+class Tfrm_MAIN final : public TForm, private IMainView, public TMainWindow
 {
 public:
     static constexpr const char* WindowClassName = "Tfrm_MAIN";
@@ -84,32 +85,6 @@ public:
     TImage* img_QRVL_ICON = nullptr;
     TImage* Image1 = nullptr;
 
-    // Handlers.
-    void cmd_EXITClick();
-    void cmd_OPENClick();
-    void cmd_COPYClick();
-    void cmd_SAVEClick();
-    void GetMD5();
-    void cmd_REFRESHClick();
-    void cmd_COMPAREClick();
-    void cmd_ABOUTClick();
-    void ChangeLanguage(int lang);
-    void FormCreate();
-    void cbo_LANGClick();
-    void txt_MD5Change();
-    void FormClose();
-    void cmd_INSERTClick();
-    void txt_COMPAREMD5Change();
-    void img_W_CLOSE_OFFMouseMove();
-    void img_W_BARMouseMove();
-    void img_W_CLOSE_ONClick();
-    void img_W_MIN_OFFMouseMove();
-    void img_W_MIN_ONClick();
-    void pan_TOPMouseMove();
-    void img_W_BARMouseDown(UINT button);
-    void lbl_TITLEMouseDown(UINT button);
-    void cmd_HELPClick();
-
     // The window's Close(): FormClose, then the window goes and the loop ends.
     void Close();
     // The window's stay-on-top mode (the original's form style).
@@ -119,8 +94,10 @@ public:
     POINT Position() const;
     void SetPosition(int left, int top);
 
-    // Handles a files-dropped message (also for tests, with a drop made by hand).
+    // Handles a files-dropped message (also for tests, with a drop made by
+    // hand): reads the first name and hands it to the core's WMDropFiles.
     void WMDropFiles(HDROP drop);
+    using TMainWindow::WMDropFiles;
 
 private:
     LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -131,23 +108,49 @@ private:
 
     void BuildForm();
     void BindEvents();
-    void ShowChecksumButtons(const TChecksumButtons& buttons);
-    TChecksumButtons ChecksumButtons() const;
     void MoveWindow();
-    void ReadSettings();
-    void WriteSettings();
-    void TakeFile(const std::string& path, TFileSource source);
-    void ShowMessage(TOutcome outcome, const std::string& detail = std::string());
-    void ShowLamp(TLamp lamp);
+    TControl& ControlNamed(const char* control) const;
+
+    // IMainView
+    void SetCaption(const char* control, const std::string& utf8) override;
+    void SetPathCaption(const char* control, const std::string& native) override;
+    void SetHint(const char* control, const std::string& utf8) override;
+    void SetAccessibleName(const char* control, const std::string& utf8) override;
+    void SetAccessibleDescription(const char* control, const std::string& utf8) override;
+    std::string FieldText(const char* control) const override;
+    void SetFieldText(const char* control, const std::string& text) override;
+    void CopyFieldToClipboard(const char* control) override;
+    void PasteClipboardIntoField(const char* control) override;
+    bool ControlEnabled(const char* control) const override;
+    void SetControlEnabled(const char* control, bool enabled) override;
+    bool ControlVisible(const char* control) const override;
+    void SetControlVisible(const char* control, bool visible) override;
+    void BringControlToFront(const char* control) override;
+    void PaintControlNow(const char* control) override;
+    void FocusControl(const char* control) override;
+    int ComboItemIndex(const char* control) const override;
+    void SetComboItemIndex(const char* control, int index) override;
+    bool CheckBoxChecked(const char* control) const override;
+    void SetCheckBoxChecked(const char* control, bool checked) override;
+    TFormPoint WindowPosition() const override;
+    void MoveWindowTo(int left, int top) override;
+    void SetWindowStayOnTop(bool on) override;
+    TFormPoint ScreenSize() const override;
+    void CloseWindow() override;
+    void MinimizeApplication() override;
+    void MoveWindowWithPointer() override;
+    void ShowInfoWindow() override;
+    void ShowMessage(const TMessage& message, const std::string& nativeDetail) override;
+    void ShowException(const std::string& message) override;
+    void SetOpenDialogTexts(const TDialogTexts& utf8) override;
+    TFileChoice AskOpenFileName(const std::string& initialDir) override;
+    void ProcessMessages() override;
+    bool OpenDocument(const std::string& nativePath, const std::function<void()>& onLaterFailure) override;
 
     bool m_closing = false;
 };
 
-// Globals of the main window's unit.
 extern Tfrm_MAIN* frm_MAIN;
-extern std::string AppDir;      // the program's folder, with a trailing backslash
-extern std::string CurrentFile; // the file whose checksum is shown; AppDir until one is chosen
-extern TMsgTable MsgTable;
 
-// Sets AppDir and CurrentFile from the program's own path (once per process).
+// Sets the unit's globals (AppDir, CurrentFile, MsgTable) from the program's own path.
 void InitMainUnitGlobals();

@@ -5,6 +5,7 @@
 // program folder is a temporary folder of the test.
 #include "FormDesc.h"
 #include "MessageBox.h"
+#include "NativeText.h"
 #include "TApplication.h"
 #include "frmMain.h"
 
@@ -33,7 +34,7 @@ struct MainWindowFixture
 
     explicit MainWindowFixture(const QByteArray& settings = QByteArray(), bool create = true)
     {
-        AppDir = QDir::toNativeSeparators(dir.path()) + QDir::separator();
+        AppDir = ToNative(QDir::toNativeSeparators(dir.path()) + QDir::separator());
         CurrentFile = AppDir;
         if (!settings.isNull()) {
             QFile file(dir.filePath(QStringLiteral("qrvl.ini")));

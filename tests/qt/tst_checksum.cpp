@@ -1,6 +1,7 @@
 // The checksum workflow in the window: choosing and dropping files, the
 // checksum, copy, insert, compare with the lamp, and saving checksum files.
 #include "GuiTestSupport.h"
+#include "NativeText.h"
 
 #include "FileDialog.h"
 #include "ShortenPath.h"
@@ -139,7 +140,7 @@ void TestChecksum::mainPath()
     QCOMPARE(form->lbl_FILESIZE2->caption(), QStringLiteral("43 Bytes"));
     QCOMPARE(form->lbl_FILE->caption(),
              QString::fromStdString(ShortenPath(QDir::toNativeSeparators(file).toStdString(), 35)));
-    QCOMPARE(CurrentFile, QDir::toNativeSeparators(file));
+    QCOMPARE(FromNative(CurrentFile), QDir::toNativeSeparators(file));
     QVERIFY(form->cmd_COPY->isEnabled() && form->cmd_SAVE->isEnabled() && form->cmd_REFRESH->isEnabled());
     QVERIFY(form->cmd_COMPARE->isEnabled() && form->cmd_INSERT->isEnabled());
     QVERIFY(!form->pan_PROCESSING->isVisibleTo(form));
@@ -244,7 +245,7 @@ void TestChecksum::failedComputation()
     form->cmd_COMPAREClick();
     MessageBox::takeRecords();
 
-    CurrentFile = f.path(QStringLiteral("missing.bin"));
+    CurrentFile = ToNative(f.path(QStringLiteral("missing.bin")));
     form->GetMD5();
     const MessageBox::Record box = onlyBox();
     QCOMPARE(box.text, QStringLiteral("The checksum could not be created!"));
@@ -257,11 +258,11 @@ void TestChecksum::failedComputation()
     QVERIFY(!form->cmd_SAVE->isEnabled());
     QVERIFY(form->cmd_REFRESH->isEnabled()); // a refresh tries the same file again
     QVERIFY(form->cmd_COMPARE->isEnabled() && form->cmd_INSERT->isEnabled());
-    QCOMPARE(CurrentFile, f.path(QStringLiteral("missing.bin")));
+    QCOMPARE(FromNative(CurrentFile), f.path(QStringLiteral("missing.bin")));
 
     // The very first computation failing still enables compare and insert.
     MainWindowFixture fresh;
-    CurrentFile = fresh.path(QStringLiteral("missing.bin"));
+    CurrentFile = ToNative(fresh.path(QStringLiteral("missing.bin")));
     fresh.form->GetMD5();
     QVERIFY(fresh.form->cmd_COMPARE->isEnabled());
     QVERIFY(!fresh.form->cmd_REFRESH->isEnabled());
@@ -279,7 +280,7 @@ void TestChecksum::germanBoxes()
     MessageBox::Record box = onlyBox();
     QCOMPARE(box.text, QStringLiteral("Die Prüfsummen sind NICHT identisch!"));
     QCOMPARE(box.caption, QStringLiteral("Warnung"));
-    CurrentFile = f.path(QStringLiteral("missing"));
+    CurrentFile = ToNative(f.path(QStringLiteral("missing")));
     form->GetMD5();
     box = onlyBox();
     QCOMPARE(box.text, QStringLiteral("Die Prüfsumme konnte nicht erstellt werden!"));
@@ -350,7 +351,7 @@ void TestChecksum::dialogCancelChangesNothing()
     openThroughDialog(form, QString()); // cancelled
     QCOMPARE(form->txt_MD5->text(), sum);
     QCOMPARE(form->lbl_FILE->caption(), shown);
-    QCOMPARE(CurrentFile, QDir::toNativeSeparators(file));
+    QCOMPARE(FromNative(CurrentFile), QDir::toNativeSeparators(file));
 }
 
 void TestChecksum::dialogStartsInFolderOfCurrentFile()
@@ -358,13 +359,13 @@ void TestChecksum::dialogStartsInFolderOfCurrentFile()
     MainWindowFixture f;
     Tfrm_MAIN* form = f.form.get();
     openThroughDialog(form, QString());
-    QCOMPARE(FileDialog::lastDirectory(), AppDir);
+    QCOMPARE(FileDialog::lastDirectory(), FromNative(AppDir));
     QCOMPARE(FileDialog::lastTitle(), QStringLiteral("Load file"));
     QCOMPARE(FileDialog::lastFilter(), QStringLiteral("All files (*.*)|*.*"));
     QDir(f.dir.path()).mkdir(QStringLiteral("other"));
     const QString file = writeFile(f.path(QStringLiteral("other/b.txt")), "b");
     drop(form, {QUrl::fromLocalFile(file)});
-    QTRY_COMPARE(CurrentFile, QDir::toNativeSeparators(file));
+    QTRY_COMPARE(FromNative(CurrentFile), QDir::toNativeSeparators(file));
     form->cbo_LANG->setItemIndex(1);
     form->cbo_LANGClick();
     openThroughDialog(form, QString());
@@ -395,7 +396,7 @@ void TestChecksum::realDialogReturnsTypedName()
     form->cmd_OPENClick();
     QCOMPARE(seenTitle, QStringLiteral("Load file"));
     QVERIFY(noDotFileListed);
-    QCOMPARE(CurrentFile, QDir::toNativeSeparators(typed));
+    QCOMPARE(FromNative(CurrentFile), QDir::toNativeSeparators(typed));
     QCOMPARE(form->lbl_FILESIZE2->caption(), QStringLiteral("-"));
     QCOMPARE(onlyBox().text, QStringLiteral("The checksum could not be created!"));
 }
@@ -425,7 +426,7 @@ void TestChecksum::drops()
     }
     drop(form, urls);
     QTRY_COMPARE(form->txt_MD5->text(), md5Of(taken.toUtf8()));
-    QCOMPARE(CurrentFile, QDir::toNativeSeparators(f.path(taken)));
+    QCOMPARE(FromNative(CurrentFile), QDir::toNativeSeparators(f.path(taken)));
     QCOMPARE(form->lbl_FILE->caption(),
              QString::fromStdString(ShortenPath(QDir::toNativeSeparators(f.path(taken)).toStdString(), 32)));
 }
@@ -472,7 +473,7 @@ void TestChecksum::refreshDuringPumpEndsWithRightChecksum()
     // arrives and is computed to its end; then the first goes on with it.
     bool nestedRan = false;
     QTimer::singleShot(0, form, [&] {
-        CurrentFile = second;
+        CurrentFile = ToNative(second);
         form->cmd_REFRESH->click();
         nestedRan = true;
     });
@@ -538,7 +539,7 @@ void TestChecksum::noticeShownWhileThePumpRuns()
     Tfrm_MAIN* form = f.form.get();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    CurrentFile = writeFile(f.path(QStringLiteral("file.bin")), "data");
+    CurrentFile = ToNative(writeFile(f.path(QStringLiteral("file.bin")), "data"));
     QElapsedTimer clock;
     int pumped = 0;
     bool noticeAlwaysShown = true;
@@ -575,7 +576,7 @@ void TestChecksum::pumpTurnsUntilTheTickCountSaysTwenty()
     Tfrm_MAIN* form = f.form.get();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    CurrentFile = writeFile(f.path(QStringLiteral("file.bin")), "data");
+    CurrentFile = ToNative(writeFile(f.path(QStringLiteral("file.bin")), "data"));
     QList<std::uint32_t> turns; // the tick each turn saw
     QTimer ticker;
     ticker.setInterval(0);

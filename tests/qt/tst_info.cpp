@@ -2,6 +2,7 @@
 // and their exact targets, the German error boxes, the manual's path, and a
 // fresh window for every opening. The shell only records what it is given.
 #include "GuiTestSupport.h"
+#include "NativeText.h"
 #include "Version.h"
 
 #include "Shell.h"
@@ -424,7 +425,7 @@ void TestInfo::manualBesideProgram()
     MainWindowFixture f;
     const QString programDir = f.path(folder);
     QVERIFY(QDir().mkpath(programDir));
-    AppDir = QDir::toNativeSeparators(programDir) + QDir::separator();
+    AppDir = ToNative(QDir::toNativeSeparators(programDir) + QDir::separator());
     if (besideProgram)
         touch(programDir + QStringLiteral("/Handbuch_QRVL.pdf"));
 
@@ -437,7 +438,7 @@ void TestInfo::manualBesideProgram()
     QDir::setCurrent(before);
 
     if (besideProgram) {
-        QCOMPARE(shell.targets, QStringList{AppDir + QStringLiteral("Handbuch_QRVL.pdf")});
+        QCOMPARE(shell.targets, QStringList{FromNative(AppDir) + QStringLiteral("Handbuch_QRVL.pdf")});
         QVERIFY(MessageBox::takeRecords().isEmpty());
     } else {
         QVERIFY(shell.targets.isEmpty());

@@ -1,6 +1,7 @@
 // The main window as built: every control of the form, stacking, the title
 // bar's hover states, moving and closing, and the error box rule.
 #include "GuiTestSupport.h"
+#include "NativeText.h"
 #include "Version.h"
 
 #include "QuarvelMain.h"
@@ -254,7 +255,7 @@ void TestMainWindow::constructorFailureEndsStartUp()
     // error box and ends with 0, and nothing names the freed window.
     QTemporaryDir appDir;
     QTemporaryDir noPictures;
-    AppDir = QDir::toNativeSeparators(appDir.path()) + QDir::separator();
+    AppDir = ToNative(QDir::toNativeSeparators(appDir.path()) + QDir::separator());
     CurrentFile = AppDir;
     Tfrm_MAIN::SetPictureFolder(noPictures.path() + QLatin1Char('/'));
     MessageBox::takeRecords();

@@ -3,6 +3,7 @@
 // file changes, and that a file that cannot be written never keeps the
 // program from closing.
 #include "GuiTestSupport.h"
+#include "NativeText.h"
 
 #include "TFlatCheckBox.h"
 #include "TFlatComboBox.h"
@@ -363,7 +364,7 @@ void TestSettings::stayOnTop()
     file.close();
     dropFile(form, file.fileName());
     QTRY_COMPARE(form->txt_MD5->text(), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
-    QCOMPARE(CurrentFile, QDir::toNativeSeparators(file.fileName()));
+    QCOMPARE(FromNative(CurrentFile), QDir::toNativeSeparators(file.fileName()));
 }
 
 void TestSettings::position_data()
@@ -565,13 +566,14 @@ void TestSettings::unwritable()
     QString target;
     if (how == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(base + QLatin1Char('/') + kIni));
-        AppDir = QDir::toNativeSeparators(base) + QDir::separator();
-        target = AppDir + kIni;
+        AppDir = ToNative(QDir::toNativeSeparators(base) + QDir::separator());
+        target = FromNative(AppDir) + kIni;
     } else {
         QFile plain(base);
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
-        AppDir = QDir::toNativeSeparators(base) + QDir::separator() + QStringLiteral("bin") + QDir::separator();
+        AppDir =
+            ToNative(QDir::toNativeSeparators(base) + QDir::separator() + QStringLiteral("bin") + QDir::separator());
         target = base + QStringLiteral("/config/quarvel/") + kIni;
     }
     const ScopedConfigHome configHome(base + QStringLiteral("/config"));
@@ -604,7 +606,7 @@ void TestSettings::userFolderWhenProgramFolderIsNot()
     QFile plain(f.path(QStringLiteral("plain")));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
-    AppDir = QDir::toNativeSeparators(plain.fileName()) + QDir::separator();
+    AppDir = ToNative(QDir::toNativeSeparators(plain.fileName()) + QDir::separator());
     const QString configHome = f.path(QStringLiteral("Einstellungen Ü"));
     const ScopedConfigHome scoped(configHome);
     const QString userIni = configHome + QStringLiteral("/quarvel/") + kIni;
@@ -628,7 +630,7 @@ void TestSettings::folderWithUmlauts()
     MainWindowFixture f(QByteArray(), false);
     const QString base = f.path(QStringLiteral("Prüfsummen Größe"));
     QVERIFY(QDir().mkpath(base));
-    AppDir = QDir::toNativeSeparators(base) + QDir::separator();
+    AppDir = ToNative(QDir::toNativeSeparators(base) + QDir::separator());
     QFile file(base + QLatin1Char('/') + kIni);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[Settings]\nLanguage=1\n");

@@ -13,6 +13,7 @@
 #include "TLabel.h"
 #include "Version.h"
 #include "WindowRules.h"
+#include "NativeText.h"
 #include "frmMain.h"
 
 #include <QDir>
@@ -62,7 +63,7 @@ bool TakePictures(Pictures& pictures)
         Fail(QStringLiteral("no temporary folder"));
         return false;
     }
-    AppDir = QDir::toNativeSeparators(dir.path()) + QDir::separator();
+    AppDir = ToNative(dir.path() + QDir::separator());
     CurrentFile = AppDir;
     MessageBox::setRecording(true);
 

@@ -1,9 +1,10 @@
-#include "Paths.h"
+#include "FilePath.h"
 
 #include "Characters.h"
+#include "PathDelim.h"
 
 std::string ExtractFilePath(const std::string& path)
 {
-    const std::size_t at = LastDelimiter("\\:", path);
+    const std::size_t at = LastDelimiter(FolderDelimiters, path);
     return at == std::string::npos ? std::string() : path.substr(0, at + 1);
 }

@@ -1,5 +1,5 @@
-// The title bar of the frameless window: hover pictures of the close and
-// minimise buttons, closing, minimising and moving the window by its bar.
+// The controls' events, each to its handler; and moving the frameless
+// window by its title bar.
 #include "frmMain.h"
 
 #include "TApplication.h"
@@ -9,6 +9,19 @@
 #include "TImage.h"
 #include "TLabel.h"
 #include "TPanel.h"
+
+namespace
+{
+// The button of a WM_xBUTTONDOWN message.
+TMouseButton MouseButton(UINT message)
+{
+    switch (message) {
+        case WM_LBUTTONDOWN: return TMouseButton::Left;
+        case WM_RBUTTONDOWN: return TMouseButton::Right;
+        default: return TMouseButton::Middle;
+    }
+}
+} // namespace
 
 void Tfrm_MAIN::BindEvents()
 {
@@ -30,59 +43,8 @@ void Tfrm_MAIN::BindEvents()
     img_W_MIN_OFF->OnMouseMove = [this] { img_W_MIN_OFFMouseMove(); };
     img_W_MIN_ON->OnClick = [this] { img_W_MIN_ONClick(); };
     pan_TOP->OnMouseMove = [this] { pan_TOPMouseMove(); };
-    img_W_BAR->OnMouseDown = [this](UINT button) { img_W_BARMouseDown(button); };
-    lbl_TITLE->OnMouseDown = [this](UINT button) { lbl_TITLEMouseDown(button); };
-}
-
-void Tfrm_MAIN::cmd_EXITClick()
-{
-    Close();
-}
-
-void Tfrm_MAIN::img_W_CLOSE_ONClick()
-{
-    Close();
-}
-
-void Tfrm_MAIN::img_W_CLOSE_OFFMouseMove()
-{
-    img_W_CLOSE_OFF->SetVisible(false);
-}
-
-void Tfrm_MAIN::img_W_MIN_OFFMouseMove()
-{
-    img_W_MIN_OFF->SetVisible(false);
-}
-
-void Tfrm_MAIN::img_W_BARMouseMove()
-{
-    img_W_CLOSE_OFF->SetVisible(true);
-    img_W_MIN_OFF->SetVisible(true);
-}
-
-void Tfrm_MAIN::pan_TOPMouseMove()
-{
-    img_W_CLOSE_OFF->SetVisible(true);
-    img_W_MIN_OFF->SetVisible(true);
-}
-
-void Tfrm_MAIN::img_W_MIN_ONClick()
-{
-    // Normal again first, so the restored window shows the normal picture.
-    img_W_MIN_OFF->SetVisible(true);
-    Application->Minimize();
-}
-
-void Tfrm_MAIN::img_W_BARMouseDown(UINT button)
-{
-    if (button == WM_LBUTTONDOWN)
-        MoveWindow();
-}
-
-void Tfrm_MAIN::lbl_TITLEMouseDown(UINT button)
-{
-    if (button == WM_LBUTTONDOWN)
-        MoveWindow();
+    img_W_BAR->OnMouseDown = [this](UINT message) { img_W_BARMouseDown(MouseButton(message)); };
+    lbl_TITLE->OnMouseDown = [this](UINT message) { lbl_TITLEMouseDown(MouseButton(message)); };
 }
 
 void Tfrm_MAIN::MoveWindow()

@@ -1,8 +1,0 @@
-#pragma once
-
-#include <string>
-
-// The folder part of a path with its trailing backslash (or the drive's
-// colon); empty when the path names no folder. Found by characters: in a
-// double-byte code page a character's second byte may be a backslash.
-std::string ExtractFilePath(const std::string& path);
