@@ -13,9 +13,7 @@ constexpr std::array<TDialogTexts, 2> DialogTexts{{
     {"Alle Dateien (*.*)|*.*", "Datei laden"},
 }};
 
-} // namespace
-
-const std::array<TLanguageText, LanguageTextCount> LanguageTexts{{
+constexpr TLanguageText Texts[] = {
     {"cmd_COMPARE", Caption, "  Compare", "Vergleichen"},
     {"cmd_COMPARE", Hint, "Compare checksums", "Prüfsummen vergleichen"},
     {"lbl_HASH1", Caption, "Create MD5 checksum", "MD5-Prüfsumme erstellen"},
@@ -40,7 +38,11 @@ const std::array<TLanguageText, LanguageTextCount> LanguageTexts{{
     {"lbl_CONFIG", Caption, "Configuration", "Konfiguration"},
     {"img_W_CLOSE_ON", Hint, "Close", "Schließen"},
     {"img_W_MIN_ON", Hint, "Minimize", "Minimieren"},
-}};
+};
+
+} // namespace
+
+const std::span<const TLanguageText> LanguageTexts{Texts};
 
 const char* TLanguageText::text(int lang) const
 {

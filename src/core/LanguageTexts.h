@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <span>
 
 // The property of a control that a language text goes into.
 enum class TTextProperty { Caption, Hint };
@@ -17,10 +17,9 @@ struct TLanguageText
     const char* text(int lang) const;
 };
 
-inline constexpr std::size_t LanguageTextCount = 24;
-
-// Every caption and hint a language switch writes, in the order it writes them.
-extern const std::array<TLanguageText, LanguageTextCount> LanguageTexts;
+// Every caption and hint a language switch writes, in the order it writes
+// them: the one copy of these texts (the form description holds none of them).
+extern const std::span<const TLanguageText> LanguageTexts;
 
 // Filter and title of the open-file dialog.
 struct TDialogTexts

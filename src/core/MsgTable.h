@@ -7,10 +7,6 @@
 
 // Texts and captions of the main window's message boxes: one row per message,
 // English and German side by side. Entry 2 * row + lang.
-inline constexpr int MsgLanguages = LanguageCount;
-inline constexpr int MsgRows = 9;
-using TMsgTable = std::array<std::string, MsgRows * MsgLanguages>;
-
 enum MsgRow {
     msgHashEqual = 0,  // text: the two checksums are equal
     msgInformation,    // caption of msgHashEqual
@@ -21,7 +17,11 @@ enum MsgRow {
     msgFileNotCreated, // text: writing the checksum file failed
     msgError,          // caption of msgFileNotCreated and msgChecksumFailed
     msgChecksumFailed, // text: computing the checksum failed
+    MsgRows            // the number of rows
 };
+
+inline constexpr int MsgLanguages = LanguageCount;
+using TMsgTable = std::array<std::string, MsgRows * MsgLanguages>;
 
 // Assigns all entries, row by row, English before German.
 void FillMsgTable(TMsgTable& table);

@@ -60,6 +60,7 @@ LRESULT Tfrm_MAIN::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         HANDLE_MSG(hwnd, WM_DESTROY, OnDestroy);
         // Dropped files go to WMDropFiles and nowhere else.
         HANDLE_MSG(hwnd, WM_DROPFILES, OnDropFiles);
+        HANDLE_MSG(hwnd, WM_ACTIVATE, OnActivate);
         case WM_ERASEBKGND: return TRUE;
         case WM_COMMAND: return 0; // Enter and Escape of the keyboard handling do nothing here
         default: return DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -93,6 +94,23 @@ void Tfrm_MAIN::OnDestroy(HWND hwnd)
     DragAcceptFiles(hwnd, FALSE);
     if (Application && Application->MainWindow() == hwnd)
         PostQuitMessage(0);
+}
+
+void Tfrm_MAIN::OnActivate(HWND hwnd, UINT state, HWND other, BOOL minimized)
+{
+    // As a dialog does: the focus leaves with the window and comes back to
+    // the same control, not to the window itself.
+    const HWND focus = GetFocus();
+    if (state == WA_INACTIVE) {
+        if (focus && IsChild(hwnd, focus))
+            m_focus = focus;
+        return;
+    }
+    if (!minimized && m_focus && IsWindow(m_focus) && IsWindowEnabled(m_focus)) {
+        SetFocus(m_focus);
+        return;
+    }
+    FORWARD_WM_ACTIVATE(hwnd, state, other, minimized, DefWindowProcA);
 }
 
 void Tfrm_MAIN::OnDropFiles(HWND, HDROP drop)

@@ -105,6 +105,7 @@ private:
     void OnClose(HWND hwnd);
     void OnDestroy(HWND hwnd);
     void OnDropFiles(HWND hwnd, HDROP drop);
+    void OnActivate(HWND hwnd, UINT state, HWND other, BOOL minimized);
 
     void BuildForm();
     void BindEvents();
@@ -148,6 +149,7 @@ private:
     bool OpenDocument(const std::string& nativePath, const std::function<void()>& onLaterFailure) override;
 
     bool m_closing = false;
+    HWND m_focus = nullptr; // the control the keyboard comes back to when the window is activated
 };
 
 extern Tfrm_MAIN* frm_MAIN;

@@ -1,7 +1,6 @@
 // The main window built from its form description.
 #include "frmMain.h"
 
-#include "Ansi.h"
 #include "TBevel.h"
 #include "TFlatButton.h"
 #include "TFlatCheckBox.h"
@@ -24,9 +23,6 @@ void Tfrm_MAIN::BuildForm()
                      exStyle, nullptr);
     Build(*m_desc);
 
-    const TControlDesc& dialog = ControlDesc(*m_desc, "OpenDialog1");
-    OpenDialog1.Filter = Utf8ToAnsi(dialog.items);
-    OpenDialog1.Title = Utf8ToAnsi(dialog.caption);
     pan_MAIN = Control<TPanel>("pan_MAIN");
     pan_TOP = Control<TPanel>("pan_TOP");
     img_STAT2 = Control<TImage>("img_STAT2");

@@ -116,8 +116,11 @@ void Tfrm_MAIN::PaintControlNow(const char* control)
 
 void Tfrm_MAIN::FocusControl(const char* control)
 {
-    if (HWND handle = ControlNamed(control).Handle())
-        SetFocus(handle);
+    TControl& target = ControlNamed(control);
+    auto* edit = dynamic_cast<TFlatEdit*>(&target);
+    // Kept for the window's activation, which would otherwise take the focus itself.
+    m_focus = edit ? edit->EditHandle() : target.Handle();
+    SetFocus(m_focus);
 }
 
 int Tfrm_MAIN::ComboItemIndex(const char* control) const

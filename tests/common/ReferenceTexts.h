@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 struct TReferenceText
 {
@@ -65,3 +66,33 @@ inline constexpr std::array<const char*, 18> ReferenceMessages = {
     "The checksum could not be created!",
     "Die Prüfsumme konnte nicht erstellt werden!",
 };
+
+// The rows of ReferenceMessages by what they say.
+enum TReferenceRow {
+    refHashEqual,
+    refInformation,
+    refHashNotEqual,
+    refWarning,
+    refFileCreated,
+    refFinished,
+    refFileNotCreated,
+    refError,
+    refChecksumFailed,
+};
+
+// A message row in a language: 1 German, any other English.
+inline const char* ReferenceMessage(TReferenceRow row, int language)
+{
+    return ReferenceMessages[static_cast<std::size_t>(2 * row + (language == 1 ? 1 : 0))];
+}
+
+// The text of "control.Property" in a language: 1 German, any other English;
+// nullptr for a key the table does not hold.
+inline const char* ReferenceText(std::string_view key, int language)
+{
+    for (const TReferenceText& text : ReferenceTexts) {
+        if (key == text.key)
+            return language == 1 ? text.german : text.english;
+    }
+    return nullptr;
+}

@@ -3,6 +3,7 @@
 // of each outcome in each language.
 #include "Language.h"
 #include "MainRules.h"
+#include "ReferenceTexts.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,6 @@ struct WorkflowCase
 // {refresh, save, copy, compare, insert, processing}
 const std::vector<WorkflowCase> workflowCases = {
     {"AtStart", {}, {false, false, false, false, true, false}},
-    {"TypingInTheCompareFieldChangesNothing", {}, {false, false, false, false, true, false}},
     {"DigestRunning", {AtDigestStart}, {false, false, false, true, true, true}},
     {"ChecksumShown", {AtDigestStart, AfterDigest}, {true, true, true, true, true, false}},
     {"FirstDigestFailed", {AtDigestStart, AfterDigestFailed}, {false, false, false, true, true, false}},
@@ -210,38 +210,35 @@ const std::string manualText = "Die Hilfe-Datei konnte nicht gefunden werden!\nB
                                "berpr\xC3\xBC"
                                "fen Sie, ob die Datei 'Handbuch_QRVL.pdf' im Programmverzeichnis vorhanden ist.";
 
+// A row of the reference message table in a language (any other reads English).
+std::string Ref(MsgRow row, int language)
+{
+    return ReferenceMessages[static_cast<std::size_t>(2 * row + (language == 1 ? 1 : 0))];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, MessageTest,
     ::testing::Values(
-        MessageCase{"EqualEnglish", TOutcome::HashEqual, 0, {"Hash is equal!", "Information", 0x40}},
-        MessageCase{"EqualGerman",
-                    TOutcome::HashEqual,
-                    1,
-                    {"Pr\xC3\xBC"
-                     "fsummen sind identisch!",
-                     "Information", 0x40}},
-        MessageCase{"NotEqualEnglish", TOutcome::HashNotEqual, 0, {"Hash is NOT equal!", "Warning", 0x30}},
-        MessageCase{"NotEqualGerman",
+        MessageCase{"EqualEnglish", TOutcome::HashEqual, 0, {Ref(msgHashEqual, 0), Ref(msgInformation, 0), 0x40}},
+        MessageCase{"EqualGerman", TOutcome::HashEqual, 1, {Ref(msgHashEqual, 1), Ref(msgInformation, 1), 0x40}},
+        MessageCase{"NotEqualEnglish", TOutcome::HashNotEqual, 0, {Ref(msgHashNotEqual, 0), Ref(msgWarning, 0), 0x30}},
+        MessageCase{"NotEqualGerman", TOutcome::HashNotEqual, 1, {Ref(msgHashNotEqual, 1), Ref(msgWarning, 1), 0x30}},
+        MessageCase{"CreatedEnglish", TOutcome::FileCreated, 0, {Ref(msgFileCreated, 0), Ref(msgFinished, 0), 0x40}},
+        MessageCase{"CreatedGerman", TOutcome::FileCreated, 1, {Ref(msgFileCreated, 1), Ref(msgFinished, 1), 0x40}},
+        MessageCase{
+            "NotCreatedEnglish", TOutcome::FileNotCreated, 0, {Ref(msgFileNotCreated, 0), Ref(msgError, 0), 0x30}},
+        MessageCase{
+            "NotCreatedGerman", TOutcome::FileNotCreated, 1, {Ref(msgFileNotCreated, 1), Ref(msgError, 1), 0x30}},
+        MessageCase{"FailedEnglish", TOutcome::ChecksumFailed, 0, {Ref(msgChecksumFailed, 0), Ref(msgError, 0), 0x30}},
+        MessageCase{"FailedGerman", TOutcome::ChecksumFailed, 1, {Ref(msgChecksumFailed, 1), Ref(msgError, 1), 0x30}},
+        MessageCase{"NoLanguageSelectedReadsEnglish",
                     TOutcome::HashNotEqual,
-                    1,
-                    {"Die Pr\xC3\xBC"
-                     "fsummen sind NICHT identisch!",
-                     "Warnung", 0x30}},
-        MessageCase{"CreatedGerman", TOutcome::FileCreated, 1, {"Datei erfolgreich angelegt:", "Fertig", 0x40}},
-        MessageCase{
-            "NotCreatedEnglish", TOutcome::FileNotCreated, 0, {"The file could not be created!", "Error", 0x30}},
-        MessageCase{"FailedGerman",
-                    TOutcome::ChecksumFailed,
-                    1,
-                    {"Die Pr\xC3\xBC"
-                     "fsumme konnte nicht erstellt werden!",
-                     "Fehler", 0x30}},
-        MessageCase{
-            "NoLanguageSelectedReadsEnglish", TOutcome::HashNotEqual, -1, {"Hash is NOT equal!", "Warning", 0x30}},
+                    -1,
+                    {Ref(msgHashNotEqual, 0), Ref(msgWarning, 0), 0x30}},
         MessageCase{"UnknownLanguageReadsEnglish",
                     TOutcome::ChecksumFailed,
                     7,
-                    {"The checksum could not be created!", "Error", 0x30}},
+                    {Ref(msgChecksumFailed, 0), Ref(msgError, 0), 0x30}},
         MessageCase{"ManualIsGermanOnly", TOutcome::ManualMissing, 0, {manualText, "Fehler", 0x30}},
         MessageCase{"MailIsGermanOnly",
                     TOutcome::MailFailed,
@@ -265,7 +262,7 @@ TEST(MessageDetailTest, CreatedMessageEndsWithTheShortenedPath)
     FillMsgTable(table);
     const std::string detail = SavedFileDetail("/tmp/file.md5");
     EXPECT_EQ(detail, "\n/tmp/file.md5");
-    EXPECT_EQ(MessageFor(table, TOutcome::FileCreated, 0, detail).text, "File succesfully created:\n/tmp/file.md5");
+    EXPECT_EQ(MessageFor(table, TOutcome::FileCreated, 0, detail).text, Ref(msgFileCreated, 0) + "\n/tmp/file.md5");
 }
 
 TEST(LanguageTest, OnlyZeroAndOneAreLanguages)

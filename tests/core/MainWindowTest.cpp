@@ -20,34 +20,12 @@
 
 namespace
 {
-// The exact text a user sees for a control's property, from the reference table.
 std::string Reference(const std::string& key, TLanguage language)
 {
-    for (const TReferenceText& text : ReferenceTexts) {
-        if (key == text.key)
-            return language == TLanguage::German ? text.german : text.english;
-    }
-    ADD_FAILURE() << "no reference text " << key;
-    return {};
+    const char* text = ReferenceText(key, LanguageIndex(language));
+    EXPECT_NE(text, nullptr) << "no reference text " << key;
+    return text ? text : "";
 }
-
-// Row r (0-based, as the message table counts) in a language.
-std::string ReferenceMessage(int row, TLanguage language)
-{
-    return ReferenceMessages[static_cast<std::size_t>(2 * row + (language == TLanguage::German ? 1 : 0))];
-}
-
-enum Row {
-    RowEqual,
-    RowEqualCaption,
-    RowNotEqual,
-    RowWarning,
-    RowCreated,
-    RowFinished,
-    RowNotCreated,
-    RowError,
-    RowFailed
-};
 
 std::string ReadAll(const std::string& path)
 {
@@ -93,11 +71,12 @@ protected:
         return view.messages.back();
     }
 
-    void ExpectMessage(int textRow, int captionRow, unsigned flags, TLanguage language = TLanguage::English) const
+    void ExpectMessage(TReferenceRow textRow, TReferenceRow captionRow, unsigned flags,
+                       TLanguage language = TLanguage::English) const
     {
         const TRecordedMessage& shown = OnlyMessage();
-        EXPECT_EQ(shown.message.text, ReferenceMessage(textRow, language));
-        EXPECT_EQ(shown.message.caption, ReferenceMessage(captionRow, language));
+        EXPECT_EQ(shown.message.text, ReferenceMessage(textRow, LanguageIndex(language)));
+        EXPECT_EQ(shown.message.caption, ReferenceMessage(captionRow, LanguageIndex(language)));
         EXPECT_EQ(shown.message.flags, flags);
     }
 
@@ -185,7 +164,7 @@ TEST_F(WorkflowTest, UnknownLanguageStillGivesEnglishBoxes)
     Start();
     view["txt_COMPAREMD5"].text = "x";
     window.cmd_COMPAREClick();
-    ExpectMessage(RowNotEqual, RowWarning, MsgIconWarning);
+    ExpectMessage(refHashNotEqual, refWarning, MsgIconWarning);
 }
 
 // ---------------------------------------------------------------------------
@@ -233,7 +212,7 @@ TEST_P(WorkflowSourceTest, AMissingFileGivesTheFailedBoxAndNoChecksum)
     Start();
     Take(folder.file("missing.bin"));
     ExpectNoChecksum();
-    ExpectMessage(RowFailed, RowError, MsgIconWarning);
+    ExpectMessage(refChecksumFailed, refError, MsgIconWarning);
 }
 
 TEST_P(WorkflowSourceTest, AFolderGivesTheFailedBox)
@@ -241,7 +220,7 @@ TEST_P(WorkflowSourceTest, AFolderGivesTheFailedBox)
     Start();
     Take(folder.file(""));
     ExpectNoChecksum();
-    ExpectMessage(RowFailed, RowError, MsgIconWarning);
+    ExpectMessage(refChecksumFailed, refError, MsgIconWarning);
 }
 
 TEST_P(WorkflowSourceTest, AFailureAfterAChecksumTakesItAway)
@@ -294,7 +273,7 @@ TEST_F(WorkflowTest, ARefusedNameIsNeverOpened)
     view.nextChoice = {TFileChoice::Kind::Refused, {}};
     window.cmd_OPENClick();
     EXPECT_EQ(CurrentFile, path);
-    ExpectMessage(RowFailed, RowError, MsgIconWarning);
+    ExpectMessage(refChecksumFailed, refError, MsgIconWarning);
 }
 
 TEST_F(WorkflowTest, AnEmptyDropIsIgnored)
@@ -376,9 +355,9 @@ TEST_P(WorkflowCompareTest, LampAndBoxTellTheOutcome)
     EXPECT_EQ(view.frontLamp, GetParam().equal ? "img_STAT1" : "img_STAT2");
     EXPECT_EQ(window.Lamp(), GetParam().equal ? TLamp::Equal : TLamp::NotEqual);
     if (GetParam().equal)
-        ExpectMessage(RowEqual, RowEqualCaption, MsgIconInformation);
+        ExpectMessage(refHashEqual, refInformation, MsgIconInformation);
     else
-        ExpectMessage(RowNotEqual, RowWarning, MsgIconWarning);
+        ExpectMessage(refHashNotEqual, refWarning, MsgIconWarning);
     EXPECT_EQ(view["img_STAT0"].accessibleDescription, GetParam().equal ? "equal" : "not equal");
     // Any change of a field puts the lamp back.
     view.SetFieldText("txt_COMPAREMD5", "changed");
@@ -395,11 +374,26 @@ INSTANTIATE_TEST_SUITE_P(Comparisons, WorkflowCompareTest,
                              return std::string(info.param.name);
                          });
 
+TEST_F(WorkflowTest, TypingInTheCompareFieldPutsTheLampBackAndNoButtonChanges)
+{
+    Start();
+    Choose(folder.write("a.bin", "abc"));
+    view.SetFieldText("txt_COMPAREMD5", "x");
+    window.cmd_COMPAREClick();
+    std::map<std::string, bool> before;
+    for (const char* button : {"cmd_OPEN", "cmd_REFRESH", "cmd_SAVE", "cmd_COPY", "cmd_COMPARE", "cmd_INSERT"})
+        before[button] = view[button].enabled;
+    view.SetFieldText("txt_COMPAREMD5", "xy");
+    EXPECT_EQ(view.frontLamp, "img_STAT0");
+    for (const auto& [button, enabled] : before)
+        EXPECT_EQ(view[button].enabled, enabled) << button;
+}
+
 TEST_F(WorkflowTest, ComparingWithoutAFileComparesTheEmptyField)
 {
     Start();
     window.cmd_COMPAREClick();
-    ExpectMessage(RowEqual, RowEqualCaption, MsgIconInformation);
+    ExpectMessage(refHashEqual, refInformation, MsgIconInformation);
 }
 
 // ---------------------------------------------------------------------------
@@ -416,8 +410,8 @@ TEST_F(WorkflowTest, SaveAppendsOneLineAndSaysWhere)
     const std::string line = ChecksumFileLine(view["txt_MD5"].text, path) + "\r\n";
     EXPECT_EQ(ReadAll(target), line + line);
     ASSERT_EQ(view.messages.size(), 2u);
-    EXPECT_EQ(view.messages[0].message.text, ReferenceMessage(RowCreated, TLanguage::English));
-    EXPECT_EQ(view.messages[0].message.caption, ReferenceMessage(RowFinished, TLanguage::English));
+    EXPECT_EQ(view.messages[0].message.text, ReferenceMessage(refFileCreated, 0));
+    EXPECT_EQ(view.messages[0].message.caption, ReferenceMessage(refFinished, 0));
     EXPECT_EQ(view.messages[0].detail, "\n" + ShortenPath(target, SavedPathWidth));
 }
 
@@ -429,7 +423,7 @@ TEST_F(WorkflowTest, ASaveThatCannotBeWrittenSaysSo)
     // A folder where the checksum file would go.
     std::filesystem::create_directory(ChecksumFileName(path));
     window.cmd_SAVEClick();
-    ExpectMessage(RowNotCreated, RowError, MsgIconWarning);
+    ExpectMessage(refFileNotCreated, refError, MsgIconWarning);
 }
 
 // ---------------------------------------------------------------------------
@@ -468,7 +462,7 @@ TEST_P(WorkflowLanguageTest, EveryTextFollowsTheBox)
     // Boxes speak the language the box shows at that moment.
     view.SetFieldText("txt_COMPAREMD5", "x");
     window.cmd_COMPAREClick();
-    ExpectMessage(RowNotEqual, RowWarning, MsgIconWarning, language);
+    ExpectMessage(refHashNotEqual, refWarning, MsgIconWarning, language);
     EXPECT_EQ(view["img_STAT2"].accessibleDescription, language == TLanguage::German ? "nicht identisch" : "not equal");
 }
 

@@ -1,3 +1,5 @@
+#include "AccessibleNames.h"
+#include "FormDesc.h"
 #include "LanguageTexts.h"
 #include "MsgTable.h"
 #include "ReferenceTexts.h"
@@ -42,13 +44,12 @@ TEST_F(MsgTableTest, HoldsEveryMessageRowByRowEnglishFirst)
 
 TEST_F(MsgTableTest, LookupByRowAndLanguage)
 {
-    EXPECT_EQ(MsgText(table, msgHashNotEqual, 1), "Die Prüfsummen sind NICHT identisch!");
-    EXPECT_EQ(MsgText(table, msgWarning, 1), "Warnung");
-    EXPECT_EQ(MsgText(table, msgFileCreated, 0), "File succesfully created:");
-    EXPECT_EQ(MsgText(table, msgChecksumFailed, 0), "The checksum could not be created!");
-    // Both failures share the error caption.
-    EXPECT_EQ(MsgText(table, msgError, 0), "Error");
-    EXPECT_EQ(MsgText(table, msgError, 1), "Fehler");
+    for (int row = 0; row < MsgRows; ++row) {
+        for (const int lang : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "row " << row << " language " << lang);
+            EXPECT_EQ(MsgText(table, row, lang), ReferenceMessages[static_cast<std::size_t>(2 * row + lang)]);
+        }
+    }
 }
 
 TEST_F(MsgTableTest, UnknownLanguageReadsEnglish)
@@ -58,7 +59,6 @@ TEST_F(MsgTableTest, UnknownLanguageReadsEnglish)
         for (int row = msgHashEqual; row <= msgChecksumFailed; ++row)
             EXPECT_EQ(MsgText(table, row, lang), MsgText(table, row, 0));
     }
-    EXPECT_EQ(MsgText(table, msgFinished, 7), "Finished");
 }
 
 TEST(LanguageTextsTest, OneEntryPerControlAndPropertyBothLanguagesFilled)
@@ -72,9 +72,49 @@ TEST(LanguageTextsTest, OneEntryPerControlAndPropertyBothLanguagesFilled)
         EXPECT_GT(std::strlen(t.english), 0u);
         EXPECT_GT(std::strlen(t.german), 0u);
     }
-    EXPECT_EQ(seen.size(), 24u);
-    EXPECT_STREQ(LanguageTexts.front().control, "cmd_COMPARE");
-    EXPECT_STREQ(LanguageTexts.back().control, "img_W_MIN_ON");
+}
+
+TEST(LanguageTextsTest, EachTextHasOneCopyOnAControlThatShowsIt)
+{
+    for (const auto& t : LanguageTexts) {
+        SCOPED_TRACE(t.control);
+        const TControlDesc* control = FindControl(MainFormDesc(), t.control);
+        ASSERT_NE(control, nullptr) << "no such control";
+        // The form description keeps no second copy that could drift.
+        if (t.property == TTextProperty::Caption)
+            EXPECT_EQ(control->caption, nullptr);
+        else
+            EXPECT_EQ(control->hint, nullptr);
+        // Only a control a screen reader names by its hint, or one that shows
+        // a tool tip, takes a hint; only one that shows words takes a caption.
+        if (t.property == TTextProperty::Caption) {
+            EXPECT_TRUE(control->kind == TControlKind::Label || control->kind == TControlKind::FlatButton
+                        || control->kind == TControlKind::FlatCheckBox);
+        }
+    }
+    const TControlDesc& dialog = ControlDesc(MainFormDesc(), "OpenDialog1");
+    EXPECT_EQ(dialog.caption, nullptr);
+    EXPECT_EQ(dialog.items, nullptr);
+}
+
+TEST(AccessibleNamesTest, EveryControlAScreenReaderReachesHasANameInBothLanguages)
+{
+    for (const TControlDesc& control : MainFormDesc().controls) {
+        const bool reached = control.tabStop || control.kind == TControlKind::FlatButton
+            || (control.kind == TControlKind::Image && NamedByHint(control.kind)
+                && AccessibleName(MainFormDesc(), control.name, TLanguage::English) != "")
+            || control.kind == TControlKind::FlatCheckBox;
+        if (!reached || control.kind == TControlKind::FlatComboBox)
+            continue;
+        for (const TLanguage language : {TLanguage::English, TLanguage::German}) {
+            SCOPED_TRACE(testing::Message() << control.name << " in language " << LanguageIndex(language));
+            const std::string name = AccessibleName(MainFormDesc(), control.name, language);
+            EXPECT_FALSE(name.empty());
+            // A glyph or an arrow is no name.
+            EXPECT_NE(name, "->");
+            EXPECT_EQ(name.find_first_not_of(' '), 0u) << "a name starts with a word: '" << name << "'";
+        }
+    }
 }
 
 TEST(LanguageTextsTest, EveryTextExact)

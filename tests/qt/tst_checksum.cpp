@@ -1,6 +1,7 @@
 // The checksum workflow in the window: choosing and dropping files, the
 // checksum, copy, insert, compare with the lamp, and saving checksum files.
 #include "GuiTestSupport.h"
+#include "ReferenceTexts.h"
 #include "NativeText.h"
 
 #include "FileDialog.h"
@@ -203,8 +204,8 @@ void TestChecksum::compare()
     const QString lamp = equal ? QStringLiteral("img_STAT1") : QStringLiteral("img_STAT2");
     QCOMPARE(lampWhenBoxShown, lamp); // the lamp changes before the box
     QCOMPARE(frontLamp(form), lamp);
-    QCOMPARE(box.text, equal ? QStringLiteral("Hash is equal!") : QStringLiteral("Hash is NOT equal!"));
-    QCOMPARE(box.caption, equal ? QStringLiteral("Information") : QStringLiteral("Warning"));
+    QCOMPARE(box.text, QString::fromUtf8(ReferenceMessage(equal ? refHashEqual : refHashNotEqual, 0)));
+    QCOMPARE(box.caption, QString::fromUtf8(ReferenceMessage(equal ? refInformation : refWarning, 0)));
     QCOMPARE(box.flags, unsigned(equal ? MessageBox::IconInformation : MessageBox::IconWarning));
 }
 
@@ -360,7 +361,7 @@ void TestChecksum::dialogStartsInFolderOfCurrentFile()
     Tfrm_MAIN* form = f.form.get();
     openThroughDialog(form, QString());
     QCOMPARE(FileDialog::lastDirectory(), FromNative(AppDir));
-    QCOMPARE(FileDialog::lastTitle(), QStringLiteral("Load file"));
+    QCOMPARE(FileDialog::lastTitle(), QString::fromUtf8(ReferenceText("OpenDialog1.Title", 0)));
     QCOMPARE(FileDialog::lastFilter(), QStringLiteral("All files (*.*)|*.*"));
     QDir(f.dir.path()).mkdir(QStringLiteral("other"));
     const QString file = writeFile(f.path(QStringLiteral("other/b.txt")), "b");
@@ -394,7 +395,7 @@ void TestChecksum::realDialogReturnsTypedName()
         QMetaObject::invokeMethod(dialog, "accept");
     });
     form->cmd_OPENClick();
-    QCOMPARE(seenTitle, QStringLiteral("Load file"));
+    QCOMPARE(seenTitle, QString::fromUtf8(ReferenceText("OpenDialog1.Title", 0)));
     QVERIFY(noDotFileListed);
     QCOMPARE(FromNative(CurrentFile), QDir::toNativeSeparators(typed));
     QCOMPARE(form->lbl_FILESIZE2->caption(), QStringLiteral("-"));

@@ -245,7 +245,7 @@ void TestLanguage::dialogOpensInGerman()
     form->ChangeLanguage(0);
     FileDialog::setNextFileName(QString());
     form->cmd_OPENClick();
-    QCOMPARE(FileDialog::lastTitle(), QStringLiteral("Load file"));
+    QCOMPARE(FileDialog::lastTitle(), QString::fromUtf8(ReferenceText("OpenDialog1.Title", 0)));
     QCOMPARE(FileDialog::lastFilter(), QStringLiteral("All files (*.*)|*.*"));
 }
 

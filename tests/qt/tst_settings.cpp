@@ -3,6 +3,7 @@
 // file changes, and that a file that cannot be written never keeps the
 // program from closing.
 #include "GuiTestSupport.h"
+#include "ReferenceTexts.h"
 #include "NativeText.h"
 
 #include "TFlatCheckBox.h"
@@ -179,16 +180,16 @@ void expectOnlyKeysChanged(const QByteArray& before, const QByteArray& after, in
 
 bool isGerman(Tfrm_MAIN* form)
 {
-    return form->lbl_LANG->caption() == QStringLiteral("Sprache")
-        && form->img_W_CLOSE_ON->toolTip() == QStringLiteral("Schließen")
-        && form->OpenDialog1->Title == QStringLiteral("Datei laden");
+    return form->lbl_LANG->caption() == QString::fromUtf8(ReferenceText("lbl_LANG.Caption", 1))
+        && form->img_W_CLOSE_ON->toolTip() == QString::fromUtf8(ReferenceText("img_W_CLOSE_ON.Hint", 1))
+        && form->OpenDialog1->Title == QString::fromUtf8(ReferenceText("OpenDialog1.Title", 1));
 }
 
 bool isEnglish(Tfrm_MAIN* form)
 {
-    return form->lbl_LANG->caption() == QStringLiteral("Language")
-        && form->img_W_CLOSE_ON->toolTip() == QStringLiteral("Close")
-        && form->OpenDialog1->Title == QStringLiteral("Load file");
+    return form->lbl_LANG->caption() == QString::fromUtf8(ReferenceText("lbl_LANG.Caption", 0))
+        && form->img_W_CLOSE_ON->toolTip() == QString::fromUtf8(ReferenceText("img_W_CLOSE_ON.Hint", 0))
+        && form->OpenDialog1->Title == QString::fromUtf8(ReferenceText("OpenDialog1.Title", 0));
 }
 
 // A drop from another program, at the native window.
@@ -318,7 +319,7 @@ void TestSettings::language()
     form->cmd_COMPAREClick();
     const auto boxes = MessageBox::takeRecords();
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, german ? QStringLiteral("Prüfsummen sind identisch!") : QStringLiteral("Hash is equal!"));
+    QCOMPARE(boxes[0].text, QString::fromUtf8(ReferenceMessage(refHashEqual, german ? 1 : 0)));
 
     closeShown(form);
     const QByteArray after = readAll(f.path(kIni));

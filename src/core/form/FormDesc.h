@@ -107,7 +107,9 @@ struct TControlDesc
     int top = 0;
     int width = 0;
     int height = 0;
-    const char* caption = nullptr;            // text at design; replaced at start where LanguageTexts names it
+    // Texts that follow the language are not here: LanguageTexts holds them,
+    // and the start-up sets them before the window shows.
+    const char* caption = nullptr;            // text at design
     const char* hint = nullptr;               // tool tip; only controls with a hint show one
     const char* picture = nullptr;            // picture or glyph, a file name under resources/pictures
     TColor color = FormColors::clDefault;     // panel, opaque label, button face, edit (ColorFlat), combo, shape brush

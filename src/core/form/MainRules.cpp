@@ -4,6 +4,8 @@
 #include "Language.h"
 #include "ShortenPath.h"
 
+#include <stdexcept>
+
 TChecksumButtons InitialChecksumButtons()
 {
     return TChecksumButtons{};
@@ -109,30 +111,29 @@ TFileInfo FileInfoFor(const std::string& path, TFileSource source)
 
 namespace
 {
-struct TOutcomeRows
-{
-    int text;
-    int caption;
-    unsigned flags;
-};
-
-TOutcomeRows RowsOf(TOutcome outcome)
-{
-    switch (outcome) {
-        case TOutcome::HashEqual: return {msgHashEqual, msgInformation, MsgIconInformation};
-        case TOutcome::HashNotEqual: return {msgHashNotEqual, msgWarning, MsgIconWarning};
-        case TOutcome::FileCreated: return {msgFileCreated, msgFinished, MsgIconInformation};
-        case TOutcome::FileNotCreated: return {msgFileNotCreated, msgError, MsgIconWarning};
-        default: return {msgChecksumFailed, msgError, MsgIconWarning};
-    }
-}
-
 const char* const germanError = "Fehler";
+
+TMessage FromTable(const TMsgTable& table, MsgRow text, MsgRow caption, unsigned flags, int languageIndex,
+                   const std::string& detail)
+{
+    return {MsgText(table, text, languageIndex) + detail, MsgText(table, caption, languageIndex), flags};
+}
 } // namespace
 
 TMessage MessageFor(const TMsgTable& table, TOutcome outcome, int languageIndex, const std::string& detail)
 {
+    // Every outcome is listed: a new one must be given its box here.
     switch (outcome) {
+        case TOutcome::HashEqual:
+            return FromTable(table, msgHashEqual, msgInformation, MsgIconInformation, languageIndex, detail);
+        case TOutcome::HashNotEqual:
+            return FromTable(table, msgHashNotEqual, msgWarning, MsgIconWarning, languageIndex, detail);
+        case TOutcome::FileCreated:
+            return FromTable(table, msgFileCreated, msgFinished, MsgIconInformation, languageIndex, detail);
+        case TOutcome::FileNotCreated:
+            return FromTable(table, msgFileNotCreated, msgError, MsgIconWarning, languageIndex, detail);
+        case TOutcome::ChecksumFailed:
+            return FromTable(table, msgChecksumFailed, msgError, MsgIconWarning, languageIndex, detail);
         case TOutcome::ManualMissing:
             return {"Die Hilfe-Datei konnte nicht gefunden werden!\nBitte \u00FCberpr\u00FCfen Sie, ob die Datei "
                     "'Handbuch_QRVL.pdf' im Programmverzeichnis vorhanden ist."
@@ -140,10 +141,8 @@ TMessage MessageFor(const TMsgTable& table, TOutcome outcome, int languageIndex,
                     germanError, MsgIconWarning};
         case TOutcome::MailFailed:
             return {"Der Standard-E-Mail-Client konnte nicht geladen werden." + detail, germanError, MsgIconWarning};
-        default: break;
     }
-    const TOutcomeRows rows = RowsOf(outcome);
-    return {MsgText(table, rows.text, languageIndex) + detail, MsgText(table, rows.caption, languageIndex), rows.flags};
+    throw std::invalid_argument("no message for this outcome");
 }
 
 TMessage FixedMessage(TOutcome outcome)

@@ -1,6 +1,7 @@
 // Every control of the form description exists as a window of its kind, at
 // its place and size, in its state at start, findable by its id.
 #include "MainWindowFixture.h"
+#include "ReferenceTexts.h"
 
 #include "FormDesc.h"
 #include "TFlatButton.h"
@@ -97,19 +98,22 @@ TEST_F(ControlTableTest, StartStatesBeforeFormCreate)
     EXPECT_EQ(main.cbo_LANG->ItemIndex(), 0);
     EXPECT_EQ(main.lbl_FILE->Caption(), "-");
     EXPECT_EQ(main.lbl_FILESIZE2->Caption(), "0 kb");
-    EXPECT_EQ(main.OpenDialog1.Title, "Load file");
+    EXPECT_EQ(main.OpenDialog1.Title, ReferenceText("OpenDialog1.Title", 0));
 }
 
-TEST_F(ControlTableTest, ScreenReadersReadTheCaptionOrTheHintOfAPictureButton)
+TEST_F(ControlTableTest, ScreenReadersReadButtonsAndFieldsByTheirHintAndLabelsByTheirCaption)
 {
     Tfrm_MAIN& main = Open();
-    EXPECT_EQ(TextOf(main.cmd_COMPARE->Handle()), "  Compare");
-    EXPECT_EQ(TextOf(main.cmd_OPEN->Handle()), "Choose file");
-    EXPECT_EQ(TextOf(main.cmd_EXIT->Handle()), "Exit");
-    EXPECT_EQ(TextOf(main.cb_STAYONTOP->Handle()), "StayOnTop");
-    EXPECT_EQ(TextOf(main.lbl_LANG->Handle()), "Language");
-    EXPECT_EQ(TextOf(main.img_W_CLOSE_ON->Handle()), "Close");
-    EXPECT_EQ(TextOf(main.txt_MD5->Handle()), "MD5 checksum");
+    // A button's glyph, arrow or padded caption is no name: its hint is.
+    EXPECT_EQ(TextOf(main.cmd_COMPARE->Handle()), ReferenceText("cmd_COMPARE.Hint", 0));
+    EXPECT_EQ(TextOf(main.cmd_COPY->Handle()), ReferenceText("cmd_COPY.Hint", 0));
+    EXPECT_EQ(TextOf(main.cmd_INSERT->Handle()), ReferenceText("cmd_INSERT.Hint", 0));
+    EXPECT_EQ(TextOf(main.cmd_OPEN->Handle()), ReferenceText("cmd_OPEN.Hint", 0));
+    EXPECT_EQ(TextOf(main.cmd_EXIT->Handle()), ReferenceText("cmd_EXIT.Hint", 0));
+    EXPECT_EQ(TextOf(main.cb_STAYONTOP->Handle()), ReferenceText("cb_STAYONTOP.Caption", 0));
+    EXPECT_EQ(TextOf(main.lbl_LANG->Handle()), ReferenceText("lbl_LANG.Caption", 0));
+    EXPECT_EQ(TextOf(main.img_W_CLOSE_ON->Handle()), ReferenceText("img_W_CLOSE_ON.Hint", 0));
+    EXPECT_EQ(TextOf(main.txt_MD5->Handle()), ReferenceText("txt_MD5.Hint", 0));
 }
 
 TEST_F(ControlTableTest, HintsShowOnlyWhereTheFormSaysSo)

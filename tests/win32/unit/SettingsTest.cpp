@@ -1,5 +1,6 @@
 // qrvl.ini beside the program: read at start, written at every close.
 #include "MainWindowFixture.h"
+#include "ReferenceTexts.h"
 
 #include "IniFile.h"
 #include "TFlatCheckBox.h"
@@ -47,7 +48,7 @@ TEST_F(SettingsTest, UnknownLanguageSelectsNoneAndBoxesSpeakEnglish)
     EXPECT_EQ(main.lbl_LANG->Caption(), "Language");
     main.cmd_COMPAREClick();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Hash is equal!");
+    EXPECT_EQ(boxes[0].text, ReferenceMessage(refHashEqual, 0));
 }
 
 TEST_F(SettingsTest, CloseWritesPositionModeAndLanguage)

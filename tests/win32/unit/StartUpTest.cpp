@@ -49,3 +49,37 @@ TEST_F(StartUpTest, AConstructorThatFailsShowsTheErrorBoxAndEndsWithZero)
     EXPECT_EQ(boxes[0].text.rfind("Picture ", 0), 0u) << boxes[0].text;
     EXPECT_TRUE(boxes[0].text.ends_with(" cannot be loaded.")) << boxes[0].text;
 }
+
+namespace
+{
+void PumpWaitingMessages()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+} // namespace
+
+// The keyboard starts at the top of the tab order, and comes back there when
+// the window is activated again after another one.
+TEST_F(MainWindowFixture, TheKeyboardStartsInTheChecksumFieldAndComesBackThere)
+{
+    Tfrm_MAIN& main = Open();
+    ShowWindow(main.Handle(), SW_SHOW);
+    SetActiveWindow(main.Handle());
+    PumpWaitingMessages();
+    EXPECT_EQ(GetFocus(), main.txt_MD5->EditHandle());
+
+    const HWND other = CreateWindowExA(0, "STATIC", "other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                       GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    SetActiveWindow(other);
+    PumpWaitingMessages();
+    EXPECT_NE(GetFocus(), main.txt_MD5->EditHandle());
+    SetActiveWindow(main.Handle());
+    PumpWaitingMessages();
+    EXPECT_EQ(GetFocus(), main.txt_MD5->EditHandle());
+    DestroyWindow(other);
+}

@@ -1,6 +1,8 @@
 // The checksum workflow through the handlers: open, checksum, copy, insert,
 // compare with the lamp and the box, save; enabled states on the way.
 #include "MainWindowFixture.h"
+#include "ReferenceTexts.h"
+#include "Ansi.h"
 
 #include "ChecksumFile.h"
 #include "MainRules.h"
@@ -90,8 +92,8 @@ struct CompareCase
     int language;
     const char* typed;
     const char* lamp;
-    const char* text;
-    const char* caption;
+    TReferenceRow text;
+    TReferenceRow caption;
     unsigned flags;
 
     friend void PrintTo(const CompareCase& c, std::ostream* os) { *os << c.name; }
@@ -112,8 +114,8 @@ TEST_P(CompareTest, LampAndBoxInTheLanguageShown)
     main.cmd_COMPAREClick();
     EXPECT_EQ(FrontLamp(main), c.lamp);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, c.text);
-    EXPECT_EQ(boxes[0].caption, c.caption);
+    EXPECT_EQ(boxes[0].text, Utf8ToAnsi(ReferenceMessage(c.text, c.language)));
+    EXPECT_EQ(boxes[0].caption, Utf8ToAnsi(ReferenceMessage(c.caption, c.language)));
     EXPECT_EQ(boxes[0].flags, c.flags);
     // Any change of a field puts the neutral lamp back.
     main.txt_COMPAREMD5->SetText("x");
@@ -123,19 +125,14 @@ TEST_P(CompareTest, LampAndBoxInTheLanguageShown)
 INSTANTIATE_TEST_SUITE_P(
     Languages, CompareTest,
     ::testing::Values(CompareCase{"EnglishEqualUpperCase", 0, "900150983CD24FB0D6963F7D28E17F72", "img_STAT1",
-                                  "Hash is equal!", "Information", 0x40},
+                                  refHashEqual, refInformation, 0x40},
                       CompareCase{"EnglishNotEqual", 0, "900150983cd24fb0d6963f7d28e17f73", "img_STAT2",
-                                  "Hash is NOT equal!", "Warning", 0x30},
+                                  refHashNotEqual, refWarning, 0x30},
                       CompareCase{"EnglishBlankMakesThemDiffer", 0, " 900150983cd24fb0d6963f7d28e17f7", "img_STAT2",
-                                  "Hash is NOT equal!", "Warning", 0x30},
-                      CompareCase{"GermanEqual", 1, "900150983cd24fb0d6963f7d28e17f72", "img_STAT1",
-                                  "Pr\xFC"
-                                  "fsummen sind identisch!",
-                                  "Information", 0x40},
-                      CompareCase{"GermanNotEqual", 1, "0", "img_STAT2",
-                                  "Die Pr\xFC"
-                                  "fsummen sind NICHT identisch!",
-                                  "Warnung", 0x30}),
+                                  refHashNotEqual, refWarning, 0x30},
+                      CompareCase{"GermanEqual", 1, "900150983cd24fb0d6963f7d28e17f72", "img_STAT1", refHashEqual,
+                                  refInformation, 0x40},
+                      CompareCase{"GermanNotEqual", 1, "0", "img_STAT2", refHashNotEqual, refWarning, 0x30}),
     [](const ::testing::TestParamInfo<CompareCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WorkflowTest, CopyThenInsertGoesThroughTheClipboard)
