@@ -104,7 +104,7 @@ TEST_F(ControlTableTest, StartStatesBeforeFormCreate)
 TEST_F(ControlTableTest, ScreenReadersReadTheCaptionOrTheHintOfAPictureButton)
 {
     Tfrm_MAIN& main = Open();
-    EXPECT_EQ(TextOf(main.cmd_COMPARE->Handle()), "  Compare");
+    EXPECT_EQ(TextOf(main.cmd_COMPARE->Handle()), "Compare checksums");
     EXPECT_EQ(TextOf(main.cmd_OPEN->Handle()), "Choose file");
     EXPECT_EQ(TextOf(main.cmd_EXIT->Handle()), "Exit");
     EXPECT_EQ(TextOf(main.cb_STAYONTOP->Handle()), "StayOnTop");
