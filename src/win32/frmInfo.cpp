@@ -64,6 +64,7 @@ LRESULT Tfrm_INFO::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         HANDLE_MSG(hwnd, WM_LBUTTONDBLCLK, OnLButtonDown);
         HANDLE_MSG(hwnd, WM_LBUTTONUP, OnLButtonUp);
         HANDLE_MSG(hwnd, WM_CLOSE, OnClose);
+        HANDLE_MSG(hwnd, WM_DESTROY, OnDestroy);
         case WM_ERASEBKGND: return TRUE;
         default: return DefWindowProcA(hwnd, msg, wParam, lParam);
     }
@@ -92,6 +93,12 @@ void Tfrm_INFO::OnLButtonUp(HWND hwnd, int x, int y, UINT)
 void Tfrm_INFO::OnClose(HWND)
 {
     Close();
+}
+
+void Tfrm_INFO::OnDestroy(HWND)
+{
+    // Gone with its owner: no click can close it any more.
+    m_showing = false;
 }
 
 bool Tfrm_INFO::KeyPreview(UINT vk)
@@ -130,17 +137,30 @@ int Tfrm_INFO::ShowModal()
     UpdateWindow(m_hwnd);
     if (shownHook)
         shownHook(*this);
-    MSG msg;
-    while (m_showing && GetMessageA(&msg, nullptr, 0, 0) > 0)
-        TApplication::Dispatch(msg);
-    if (msg.message == WM_QUIT && m_showing)
-        PostQuitMessage(static_cast<int>(msg.wParam));
+    RunModalLoop();
+    m_showing = false;
     if (m_owner) {
         EnableWindow(m_owner, TRUE);
         SetActiveWindow(m_owner);
     }
     ShowWindow(m_hwnd, SW_HIDE);
     return 0;
+}
+
+void Tfrm_INFO::RunModalLoop()
+{
+    while (m_showing) {
+        MSG msg{};
+        const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            // The program ends: the main loop must still see it.
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        if (got < 0)
+            return; // no message will come
+        TApplication::Dispatch(msg);
+    }
 }
 
 void Tfrm_INFO::Close()

@@ -57,7 +57,10 @@ private:
     void OnLButtonDown(HWND hwnd, BOOL doubleClick, int x, int y, UINT keyFlags);
     void OnLButtonUp(HWND hwnd, int x, int y, UINT keyFlags);
     void OnClose(HWND hwnd);
+    void OnDestroy(HWND hwnd);
     void CentreOverOwner();
+    // Dispatches messages until the window is closed or the program ends.
+    void RunModalLoop();
 
     HWND m_owner;
     bool m_showing = false;

@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "GuardedCall.h"
 #include "MessageBox.h"
 #include "TForm.h"
 #include "WindowRules.h"
@@ -12,6 +13,11 @@ TApplication::TApplication(HINSTANCE instance)
     : m_instance(instance)
 {
     Application = this;
+    // What leaves a window procedure shows in the error box.
+    SetWindowExceptionHandler([] {
+        if (Application)
+            Application->HandleCurrentException();
+    });
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
     OleInitialize(nullptr);
@@ -20,8 +26,10 @@ TApplication::TApplication(HINSTANCE instance)
 TApplication::~TApplication()
 {
     OleUninitialize();
-    if (Application == this)
+    if (Application == this) {
         Application = nullptr;
+        SetWindowExceptionHandler(nullptr);
+    }
 }
 
 void TApplication::SetTitle(const std::string& title)

@@ -42,16 +42,3 @@ private:
 };
 
 extern TApplication* Application;
-
-// Runs body; an exception that would leave a window procedure goes to the error box instead.
-template <typename F>
-LRESULT GuardedCall(F&& body)
-{
-    try {
-        return body();
-    } catch (...) {
-        if (Application)
-            Application->HandleCurrentException();
-        return 0;
-    }
-}

@@ -1,14 +1,9 @@
 #include "TControl.h"
 
 #include "Handles.h"
-#include "TApplication.h"
+#include "TForm.h"
 
 #include <set>
-
-namespace
-{
-const char* const ObjectProperty = "QuarvelControl";
-}
 
 TControl::TControl(std::string name, bool windowed)
     : m_name(std::move(name))
@@ -18,10 +13,7 @@ TControl::TControl(std::string name, bool windowed)
 
 TControl::~TControl()
 {
-    if (m_hwnd && IsWindow(m_hwnd)) {
-        RemovePropA(m_hwnd, ObjectProperty);
-        DestroyWindow(m_hwnd);
-    }
+    DestroyBoundWindow();
 }
 
 void TControl::Register(const char* className, HCURSOR cursor)
@@ -37,21 +29,6 @@ void TControl::Register(const char* className, HCURSOR cursor)
     wc.hCursor = cursor ? cursor : LoadCursorA(nullptr, IDC_ARROW);
     wc.lpszClassName = className;
     RegisterClassExA(&wc);
-}
-
-LRESULT CALLBACK TControl::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    TControl* self = nullptr;
-    if (msg == WM_NCCREATE) {
-        self = static_cast<TControl*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        self->m_hwnd = hwnd;
-        SetPropA(hwnd, ObjectProperty, self);
-    } else {
-        self = FromHandle(hwnd);
-    }
-    if (!self)
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
 }
 
 void TControl::OnPaint(HWND hwnd)
@@ -70,11 +47,6 @@ BOOL TControl::OnEraseBkgnd(HWND, HDC)
 void TControl::PaintWindow(HDC dc, const RECT& client)
 {
     FillSolid(dc, client, Color());
-}
-
-TControl* TControl::FromHandle(HWND hwnd)
-{
-    return hwnd ? static_cast<TControl*>(GetPropA(hwnd, ObjectProperty)) : nullptr;
 }
 
 void TControl::Create(HWND parent, int id, int left, int top, int width, int height)
@@ -223,7 +195,9 @@ COLORREF ParentColor(HWND child)
     HWND parent = GetParent(child);
     if (TControl* control = TControl::FromHandle(parent))
         return control->Color();
-    return static_cast<COLORREF>(SendMessageA(parent, QM_GETCOLOR, 0, 0));
+    if (TForm* form = TForm::FromHandle(parent))
+        return form->Color();
+    return GetSysColor(COLOR_BTNFACE);
 }
 
 void PaintBuffered(HDC dc, int width, int height, const std::function<void(HDC)>& paint)

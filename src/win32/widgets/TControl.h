@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TBaseWindow.h"
 #include "Win32.h"
 
 #include <functional>
@@ -12,19 +13,16 @@
 // others (labels, images, shapes, bevels) are windows too, so that they take
 // the pointer and carry a name for screen readers, but they paint as parts of
 // their parent's surface: what lies below them shows through (PaintComposed).
-class TControl
+class TControl : public TBaseWindow<TControl>
 {
 public:
     TControl(std::string name, bool windowed);
     virtual ~TControl();
-    TControl(const TControl&) = delete;
-    TControl& operator=(const TControl&) = delete;
 
     // Creates the window as a child of parent at the given place in the
     // parent's client area; id lets other programs find it (GetDlgItem).
     void Create(HWND parent, int id, int left, int top, int width, int height);
 
-    HWND Handle() const { return m_hwnd; }
     const std::string& Name() const { return m_name; }
     bool IsWindowed() const { return m_windowed; }
     RECT BoundsRect() const; // in the parent's client area
@@ -68,8 +66,6 @@ public:
     // Called when the hint changes (the form's tool tips follow it).
     std::function<void(TControl&)> OnHintChanged;
 
-    static TControl* FromHandle(HWND hwnd);
-
 protected:
     virtual const char* ClassName() const = 0;
     virtual DWORD Style() const { return 0; }
@@ -79,7 +75,8 @@ protected:
     // Paints this control into dc as it looks on the screen: the parent's
     // background, the surface controls below it, then itself.
     void PaintComposed(HDC dc);
-    // Registers className once; its windows' messages go to HandleMessage.
+    // Registers className once; its windows' messages go to HandleMessage
+    // (TBaseWindow's window procedure).
     static void Register(const char* className, HCURSOR cursor = nullptr);
     // Every message of the control's window, through the message crackers.
     virtual LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) = 0;
@@ -90,21 +87,15 @@ protected:
     BOOL OnEraseBkgnd(HWND hwnd, HDC dc);
     virtual void PaintWindow(HDC dc, const RECT& client);
 
-    HWND m_hwnd = nullptr;
-
 private:
-    // The window procedure of every control class: finds the object (bound
-    // on WM_NCCREATE) and keeps exceptions inside.
-    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    friend class TBaseWindow<TControl>;
+    static constexpr const char* WindowProperty = "QuarvelControl";
 
     std::string m_name;
     bool m_windowed;
     HFONT m_font = nullptr;
     std::string m_hint;
 };
-
-// A top-level window asked for its colour (what its children see behind them).
-constexpr UINT QM_GETCOLOR = WM_APP + 1;
 
 // The colour of a control's parent: a panel's, or a form's.
 COLORREF ParentColor(HWND child);

@@ -1,7 +1,6 @@
 #include "TDropDownList.h"
 
 #include "FormDesc.h"
-#include "TApplication.h"
 
 namespace
 {
@@ -57,6 +56,11 @@ TDropDownList::TDropDownList(HWND field, const std::vector<std::string>& items, 
     Light(current);
 }
 
+TDropDownList::~TDropDownList()
+{
+    DestroyBoundWindow();
+}
+
 void TDropDownList::CreateWindows(HWND field, const std::vector<std::string>& items)
 {
     RECT fieldRect{};
@@ -64,14 +68,13 @@ void TDropDownList::CreateWindows(HWND field, const std::vector<std::string>& it
     const TFormRect place =
         DropDownListRect(ToFormRect(fieldRect), m_count, m_look.itemHeight, ToFormRect(WorkAreaOf(field)));
     // Unowned by the taskbar and never activated: the field keeps the focus.
-    m_frame.reset(CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kClassName, "", WS_POPUP, place.left, place.top,
-                                  place.width, place.height, GetAncestor(field, GA_ROOT), nullptr,
-                                  GetModuleHandleA(nullptr), this));
-    if (!m_frame)
+    // The window binds itself to m_hwnd as it is created.
+    if (!CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kClassName, "", WS_POPUP, place.left, place.top, place.width,
+                         place.height, GetAncestor(field, GA_ROOT), nullptr, GetModuleHandleA(nullptr), this))
         return;
     constexpr int f = DropDownFrame;
     m_list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | LBS_NOINTEGRALHEIGHT, f, f, place.width - 2 * f,
-                             place.height - 2 * f, m_frame.get(), nullptr, GetModuleHandleA(nullptr), nullptr);
+                             place.height - 2 * f, m_hwnd, nullptr, GetModuleHandleA(nullptr), nullptr);
     SetWindowFont(m_list, m_look.font, FALSE);
     for (const std::string& item : items)
         ListBox_AddString(m_list, item.c_str());
@@ -81,11 +84,11 @@ void TDropDownList::CreateWindows(HWND field, const std::vector<std::string>& it
 
 int TDropDownList::Run()
 {
-    if (!m_frame || !m_list)
+    if (!m_hwnd || !m_list)
         return -1;
-    SetWindowPos(m_frame.get(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(m_hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     m_open = true;
-    SetCapture(m_frame.get());
+    SetCapture(m_hwnd);
     MSG msg;
     while (m_open) {
         const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
@@ -97,27 +100,15 @@ int TDropDownList::Run()
         }
         // The keys belong to the open list, whichever window they were meant for.
         if (IsKeyMessage(msg.message))
-            msg.hwnd = m_frame.get();
+            msg.hwnd = m_hwnd;
         DispatchMessageA(&msg);
     }
     m_open = false;
-    if (GetCapture() == m_frame.get())
+    if (GetCapture() == m_hwnd)
         ReleaseCapture();
-    m_frame.reset();
+    DestroyBoundWindow();
     m_list = nullptr;
     return m_chosen;
-}
-
-LRESULT CALLBACK TDropDownList::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    if (msg == WM_NCCREATE) {
-        auto* self = static_cast<TDropDownList*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<TDropDownList*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
 }
 
 LRESULT TDropDownList::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -163,7 +154,7 @@ HBRUSH TDropDownList::OnCtlColor(HWND, HDC dc, HWND, int)
 int TDropDownList::RowAt(int x, int y) const
 {
     RECT r{};
-    GetClientRect(m_frame.get(), &r);
+    GetClientRect(m_hwnd, &r);
     if (x < r.left || x >= r.right)
         return -1;
     return DropDownRowAt(y, m_count, m_look.itemHeight);
@@ -182,7 +173,7 @@ void TDropDownList::Close(int chosen)
     m_open = false;
     m_chosen = chosen;
     // Wakes the loop should it wait for a message.
-    PostMessageA(m_frame.get(), WM_NULL, 0, 0);
+    PostMessageA(m_hwnd, WM_NULL, 0, 0);
 }
 
 void TDropDownList::OnMouseMove(HWND, int x, int y, UINT)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Handles.h"
+#include "TBaseWindow.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@
 // holds the pointer and the keys (a short modal loop): the row under the
 // pointer lights up, Up and Down move the light, a click on a row or Enter
 // takes that row, Escape or a click elsewhere closes it without a choice.
-class TDropDownList final
+class TDropDownList final : public TBaseWindow<TDropDownList>
 {
 public:
     struct TLook
@@ -22,8 +23,7 @@ public:
     };
 
     TDropDownList(HWND field, const std::vector<std::string>& items, int current, const TLook& look);
-    TDropDownList(const TDropDownList&) = delete;
-    TDropDownList& operator=(const TDropDownList&) = delete;
+    ~TDropDownList();
 
     // Shows the list until it closes; the chosen row, or -1 without a choice.
     int Run();
@@ -31,7 +31,9 @@ public:
     HWND ListHandle() const { return m_list; }
 
 private:
-    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    friend class TBaseWindow<TDropDownList>;
+    static constexpr const char* WindowProperty = "QuarvelDropDownList";
+
     LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     void OnPaint(HWND hwnd);
     HBRUSH OnCtlColor(HWND hwnd, HDC dc, HWND child, int type);
@@ -46,15 +48,9 @@ private:
     void Light(int row);
     void Close(int chosen);
 
-    struct TWindowTraits
-    {
-        static void Free(HWND h) { DestroyWindow(h); }
-    };
-
     TLook m_look;
     int m_count;
     TBrushHandle m_brush;
-    THandle<HWND, TWindowTraits> m_frame;
     HWND m_list = nullptr;
     bool m_open = false;
     int m_chosen = -1;

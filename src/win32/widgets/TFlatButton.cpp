@@ -1,7 +1,6 @@
 #include "TFlatButton.h"
 
 #include "Handles.h"
-#include "TApplication.h"
 #include "TPicture.h"
 
 namespace

@@ -1,7 +1,6 @@
 #include "TFlatCheckBox.h"
 
 #include "Handles.h"
-#include "TApplication.h"
 
 #include <vector>
 

@@ -1,7 +1,6 @@
 #include "TFlatComboBox.h"
 
 #include "Handles.h"
-#include "TApplication.h"
 #include "TDropDownList.h"
 
 namespace

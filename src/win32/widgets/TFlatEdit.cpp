@@ -1,7 +1,6 @@
 #include "TFlatEdit.h"
 
 #include "Handles.h"
-#include "TApplication.h"
 
 #include <vector>
 

@@ -12,12 +12,6 @@
 #include "TPanel.h"
 #include "TPicture.h"
 #include "TShape.h"
-#include "TApplication.h"
-
-namespace
-{
-const char* const FormProperty = "QuarvelForm";
-} // namespace
 
 TForm::TForm() = default;
 
@@ -27,10 +21,7 @@ TForm::~TForm()
     m_controls.clear();
     // Left only by a constructor that failed half-way: its messages must no
     // longer reach this object.
-    if (m_hwnd && IsWindow(m_hwnd)) {
-        RemovePropA(m_hwnd, FormProperty);
-        DestroyWindow(m_hwnd);
-    }
+    DestroyBoundWindow();
 }
 
 TControl* TForm::FindControl(const std::string& name) const
@@ -97,26 +88,9 @@ COLORREF Or(TColor color, COLORREF fallback)
 }
 } // namespace
 
-TForm* TForm::FromHandle(HWND hwnd)
+COLORREF TForm::Color() const
 {
-    return hwnd ? static_cast<TForm*>(GetPropA(hwnd, FormProperty)) : nullptr;
-}
-
-LRESULT CALLBACK TForm::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    TForm* self = nullptr;
-    if (msg == WM_NCCREATE) {
-        self = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        self->m_hwnd = hwnd;
-        SetPropA(hwnd, FormProperty, self);
-    } else {
-        self = FromHandle(hwnd);
-    }
-    if (!self)
-        return DefWindowProcA(hwnd, msg, wParam, lParam);
-    if (msg == QM_GETCOLOR && self->m_desc)
-        return static_cast<LRESULT>(self->m_desc->color);
-    return GuardedCall([&] { return self->HandleMessage(hwnd, msg, wParam, lParam); });
+    return m_desc ? static_cast<COLORREF>(m_desc->color) : GetSysColor(COLOR_BTNFACE);
 }
 
 void TForm::CreateFormWindow(const char* className, const std::string& text, DWORD style, DWORD exStyle, HWND owner)

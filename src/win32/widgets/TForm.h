@@ -2,6 +2,7 @@
 
 #include "FormDesc.h"
 #include "Handles.h"
+#include "TBaseWindow.h"
 #include "TControl.h"
 #include "TToolTips.h"
 
@@ -16,15 +17,12 @@ class TPicture;
 // What the two windows share: their controls by name, their pictures,
 // fonts and hints. A control's window carries its place in the form's list
 // as its id, so another program finds it with GetDlgItem on its parent.
-class TForm
+class TForm : public TBaseWindow<TForm>
 {
 public:
     TForm();
     virtual ~TForm();
-    TForm(const TForm&) = delete;
-    TForm& operator=(const TForm&) = delete;
 
-    HWND Handle() const { return m_hwnd; }
     // The control of that name, or nullptr.
     TControl* FindControl(const std::string& name) const;
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return m_controls; }
@@ -33,8 +31,8 @@ public:
     // The window of a control whose id is that place in the list, counted from FirstControlId.
     static constexpr int FirstControlId = 100;
 
-    // The form of a top-level window of this program, or nullptr.
-    static TForm* FromHandle(HWND hwnd);
+    // What the controls see behind them.
+    COLORREF Color() const;
     // Keyboard keys the form handles before the focused control: Tab and
     // Shift+Tab move along the form's tab chain. True when handled.
     virtual bool KeyPreview(UINT vk);
@@ -80,15 +78,14 @@ protected:
     // Shows control's hint as its tool tip from now on.
     void ShowHintOf(TControl& control);
 
-    HWND m_hwnd = nullptr;
     HFONT m_font = nullptr;
     const TFormDesc* m_desc = nullptr;
     TToolTips m_toolTips;
 
 private:
-    // The window procedure of both forms: finds the form (bound on
-    // WM_NCCREATE) and keeps exceptions inside.
-    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    friend class TBaseWindow<TForm>;
+    static constexpr const char* WindowProperty = "QuarvelForm";
+
     std::unique_ptr<TControl> MakeControl(const TControlDesc& desc);
     void Apply(TControl& control, const TControlDesc& desc);
     HFONT FontOf(const TFontDesc& font);

@@ -1,7 +1,6 @@
 #include "TGraphicControl.h"
 
 #include "Handles.h"
-#include "TApplication.h"
 
 TGraphicControl::TGraphicControl(std::string name)
     : TControl(std::move(name), false)

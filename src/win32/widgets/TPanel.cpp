@@ -1,7 +1,6 @@
 #include "TPanel.h"
 
 #include "Handles.h"
-#include "TApplication.h"
 
 namespace
 {

@@ -20,7 +20,7 @@ public:
     bool BorderSingle() const { return m_borderSingle; }
 
     void PaintBackground(HDC dc) override;
-    void PaintWindow(HDC dc, const RECT& client) override { PaintBackground(dc); }
+    void PaintWindow(HDC dc, const RECT&) override { PaintBackground(dc); }
     int ClientOffset() const override { return m_borderSingle ? BorderSingleWidth : 0; }
 
 protected:

@@ -11,6 +11,7 @@
 #include "TImage.h"
 #include "TLabel.h"
 #include "TPanel.h"
+#include "Version.h"
 
 #include <map>
 
@@ -40,7 +41,7 @@ TEST_F(ControlTableTest, TheWindowIsAFramelessPopupOfItsSize)
     EXPECT_EQ(ClassNameOf(hwnd), "Tfrm_MAIN");
     // The taskbar shows the application's title alone; the version is the title label's.
     EXPECT_EQ(TextOf(hwnd), "Quarvel");
-    EXPECT_EQ(TextOf(main.FindControl("lbl_TITLE")->Handle()), "Quarvel 1.2");
+    EXPECT_EQ(TextOf(main.FindControl("lbl_TITLE")->Handle()), QUARVEL_PRODUCT_AND_VERSION);
     const LONG style = GetWindowLongA(hwnd, GWL_STYLE);
     EXPECT_TRUE(style & WS_POPUP);
     EXPECT_FALSE(style & WS_CAPTION);

@@ -5,6 +5,7 @@
 #include "FormDesc.h"
 #include "TImage.h"
 #include "TLabel.h"
+#include "Version.h"
 #include "frmInfo.h"
 
 namespace
@@ -19,6 +20,58 @@ void ShownHook(Tfrm_INFO& info)
     ownerWasDisabled = frm_MAIN && !IsWindowEnabled(frm_MAIN->Handle());
     if (whileShown)
         whileShown(info);
+}
+
+// Ends a modal loop that the test expects to end by itself, and records
+// that it had to: a failure shows at once instead of as CTest's timeout.
+// Timer messages come only when no posted message waits, so whatever the
+// test posted before is handled before the watchdog can fire.
+Tfrm_INFO* watched = nullptr;
+UINT_PTR watchdog = 0;
+bool watchdogFired = false;
+
+void CALLBACK WatchdogFires(HWND, UINT, UINT_PTR, DWORD)
+{
+    watchdogFired = true;
+    if (watched)
+        watched->Close();
+}
+
+void StartWatchdog(Tfrm_INFO& info)
+{
+    watched = &info;
+    watchdogFired = false;
+    watchdog = SetTimer(nullptr, 0, 1000, WatchdogFires);
+}
+
+// True when the watchdog had to end the loop.
+bool StopWatchdog()
+{
+    KillTimer(nullptr, watchdog);
+    watchdog = 0;
+    watched = nullptr;
+    return watchdogFired;
+}
+
+// A left click posted to a window at a point of its client area.
+void PostClick(HWND hwnd, int x, int y)
+{
+    PostMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    PostMessageA(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+// Where a click closes the window: its free area, and its title.
+struct TClosingClick
+{
+    const char* name;
+    const char* control; // nullptr: the window itself
+    POINT at;
+};
+const TClosingClick* closingClick = nullptr;
+
+void PrintTo(const TClosingClick& click, std::ostream* out)
+{
+    *out << click.name;
 }
 } // namespace
 
@@ -38,6 +91,7 @@ protected:
     }
     void TearDown() override
     {
+        StopWatchdog();
         Tfrm_INFO::SetShownHook(nullptr);
         whileShown = nullptr;
         MainWindowFixture::TearDown();
@@ -53,20 +107,54 @@ TEST_F(InfoWindowTest, EscapeClosesItAndTheOwnerTakesInputAgain)
     EXPECT_TRUE(IsWindowEnabled(main.Handle()));
 }
 
-TEST_F(InfoWindowTest, AClickOnTheFreeAreaOrTheTitleClosesIt)
+class InfoWindowClickTest : public InfoWindowTest, public ::testing::WithParamInterface<TClosingClick>
+{
+};
+
+TEST_P(InfoWindowClickTest, ClosesIt)
+{
+    Tfrm_MAIN& main = Open();
+    closingClick = &GetParam();
+    whileShown = [](Tfrm_INFO& info) {
+        const TControl* target = closingClick->control ? info.FindControl(closingClick->control) : nullptr;
+        PostClick(target ? target->Handle() : info.Handle(), closingClick->at.x, closingClick->at.y);
+        StartWatchdog(info);
+    };
+    main.cmd_ABOUTClick();
+    EXPECT_FALSE(StopWatchdog()) << "the click did not close the info window";
+    EXPECT_TRUE(IsWindowEnabled(main.Handle()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, InfoWindowClickTest,
+                         ::testing::Values(TClosingClick{"FreeArea", nullptr, {150, 120}},
+                                           TClosingClick{"Title", "lbl_TITEL", {2, 2}}),
+                         [](const ::testing::TestParamInfo<TClosingClick>& info) { return info.param.name; });
+
+// Every way out of the modal loop leaves the window closed, the owner taking
+// input again, and a quit message on its way to the main loop.
+TEST_F(InfoWindowTest, AQuitMessageEndsTheModalLoopAndReachesTheMainLoop)
+{
+    Tfrm_MAIN& main = Open();
+    whileShown = [](Tfrm_INFO&) { PostQuitMessage(7); };
+    Tfrm_INFO info(main.Handle());
+    info.ShowModal();
+    EXPECT_FALSE(info.Showing());
+    EXPECT_TRUE(IsWindowEnabled(main.Handle()));
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 7u);
+}
+
+TEST_F(InfoWindowTest, AWindowDestroyedWhileShownEndsTheModalLoop)
 {
     Tfrm_MAIN& main = Open();
     whileShown = [](Tfrm_INFO& info) {
-        PostMessageA(info.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 120));
-        PostMessageA(info.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(150, 120));
+        StartWatchdog(info);
+        DestroyWindow(info.Handle());
     };
     main.cmd_ABOUTClick();
-    whileShown = [](Tfrm_INFO& info) {
-        PostMessageA(info.lbl_TITEL->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
-        PostMessageA(info.lbl_TITEL->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
-    };
-    main.cmd_ABOUTClick();
-    SUCCEED(); // both returned
+    EXPECT_FALSE(StopWatchdog()) << "the loop went on waiting for a window that is gone";
+    EXPECT_TRUE(IsWindowEnabled(main.Handle()));
 }
 
 TEST_F(InfoWindowTest, ControlsAtTheirPlacesAndLinksToTheShell)
@@ -103,7 +191,7 @@ TEST_F(InfoWindowTest, ControlsAtTheirPlacesAndLinksToTheShell)
     EXPECT_NE(opened[1].find("/xclick/business="), std::string::npos);
     EXPECT_NE(opened[1].find("&no_note=1&tax=0&currency_code=EUR&lc=DE"), std::string::npos);
     EXPECT_EQ(opened[2].rfind("mailto:", 0), 0u);
-    EXPECT_NE(opened[2].find("?subject=Quarvel 1.2"), std::string::npos);
+    EXPECT_NE(opened[2].find("?subject=" QUARVEL_PRODUCT_AND_VERSION), std::string::npos);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Der Standard-E-Mail-Client konnte nicht geladen werden.");
     EXPECT_EQ(boxes[0].caption, "Fehler");

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "QuarvelMain.h"
+#include "TFlatEdit.h"
 #include "TPicture.h"
 
 namespace
