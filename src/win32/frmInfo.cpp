@@ -126,6 +126,8 @@ int Tfrm_INFO::ShowModal()
     if (m_owner)
         EnableWindow(m_owner, FALSE);
     m_showing = true;
+    if (Application)
+        Application->PushModal(m_hwnd);
     ShowWindow(m_hwnd, SW_SHOW);
     UpdateWindow(m_hwnd);
     if (shownHook)
@@ -135,6 +137,8 @@ int Tfrm_INFO::ShowModal()
         TApplication::Dispatch(msg);
     if (msg.message == WM_QUIT && m_showing)
         PostQuitMessage(static_cast<int>(msg.wParam));
+    if (Application)
+        Application->PopModal(m_hwnd);
     if (m_owner) {
         EnableWindow(m_owner, TRUE);
         SetActiveWindow(m_owner);
