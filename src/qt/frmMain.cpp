@@ -5,6 +5,7 @@
 #include "TFlatCheckBox.h"
 #include "TFlatComboBox.h"
 #include "TFlatEdit.h"
+#include "LocalFileName.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TOpenDialog.h"
@@ -15,12 +16,12 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
-#include <QUrl>
 
 Tfrm_MAIN* frm_MAIN = nullptr;
 QString AppDir;
-QString CurrentFile;
+std::string CurrentFile;
 TMsgTable MsgTable;
 
 void InitMainUnitGlobals()
@@ -32,7 +33,7 @@ void InitMainUnitGlobals()
     AppDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
     if (!AppDir.endsWith(QDir::separator()))
         AppDir += QDir::separator();
-    CurrentFile = AppDir;
+    CurrentFile = QFile::encodeName(AppDir).toStdString();
     MsgTable = TMsgTable{};
 }
 
@@ -75,13 +76,7 @@ namespace
 {
 bool hasLocalFile(const QMimeData* mime)
 {
-    if (!mime || !mime->hasUrls())
-        return false;
-    for (const QUrl& url : mime->urls()) {
-        if (url.isLocalFile())
-            return true;
-    }
-    return false;
+    return LocalFileName::FirstDropped(mime).has_value();
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <string>
 
 class QDropEvent;
 class TBevel;
@@ -143,7 +144,7 @@ private:
     // The lamp's state for screen readers, in the language of the texts shown.
     void DescribeLamp();
     // What lbl_FILE and lbl_FILESIZE2 show for a file that came in this way.
-    void ShowFileInfo(const QString& path, TFileSource source);
+    void ShowFileInfo(const std::string& path, TFileSource source);
 
     TLamp m_lamp = TLamp::Neutral;
     TLanguage m_shownLanguage = TLanguage::English; // of the last ChangeLanguage
@@ -156,8 +157,10 @@ private:
 
 // Globals of the main window's unit.
 extern Tfrm_MAIN* frm_MAIN;
-extern QString AppDir;      // the program's folder, with a trailing delimiter
-extern QString CurrentFile; // the file whose checksum is shown; AppDir until one is chosen
+extern QString AppDir; // the program's folder, with a trailing delimiter
+// The file whose checksum is shown, as the file system's bytes (a QString
+// cannot carry every name); AppDir until one is chosen.
+extern std::string CurrentFile;
 extern TMsgTable MsgTable;
 
 // Sets AppDir and CurrentFile from the program's own path.

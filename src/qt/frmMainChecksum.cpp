@@ -4,6 +4,7 @@
 
 #include "ChecksumFile.h"
 #include "FormBuilder.h"
+#include "LocalFileName.h"
 #include "Md5.h"
 #include "MessageBox.h"
 #include "TApplication.h"
@@ -20,16 +21,9 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
-#include <QUrl>
 
 namespace
 {
-// Paths go to the window-free code in the file system's encoding.
-std::string ToStd(const QString& path)
-{
-    return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
-}
-
 QString FromStd(const std::string& path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path));
@@ -86,9 +80,9 @@ void Tfrm_MAIN::DescribeLamp()
         picture->setAccessibleDescription(state);
 }
 
-void Tfrm_MAIN::ShowFileInfo(const QString& path, TFileSource source)
+void Tfrm_MAIN::ShowFileInfo(const std::string& path, TFileSource source)
 {
-    const TFileInfo info = FileInfoFor(ToStd(path), source);
+    const TFileInfo info = FileInfoFor(path, source);
     lbl_FILE->setCaption(FromStd(info.file));
     lbl_FILESIZE2->setCaption(QString::fromStdString(info.size));
 }
@@ -106,7 +100,7 @@ void Tfrm_MAIN::GetMD5()
         const std::uint32_t start = GetTickCount();
         while (TicksSince(start, GetTickCount()) < 20)
             Application->ProcessMessages();
-        const TMD5Digest digest = MD5File(ToStd(CurrentFile));
+        const TMD5Digest digest = MD5File(CurrentFile);
         txt_MD5->setText(QString::fromStdString(ShownChecksum(digest)));
         ApplyButtons(AfterDigest(ReadButtons()));
     } catch (...) {
@@ -152,27 +146,25 @@ void Tfrm_MAIN::txt_COMPAREMD5Change()
 
 void Tfrm_MAIN::cmd_OPENClick()
 {
-    OpenDialog1->InitialDir = ExtractFilePath(CurrentFile);
+    OpenDialog1->InitialDir = ExtractFilePath(FromStd(CurrentFile));
     if (!OpenDialog1->Execute(this))
         return;
-    const QString chosen = QDir::toNativeSeparators(OpenDialog1->FileName);
-    ShowFileInfo(chosen, TFileSource::Dialog);
-    CurrentFile = chosen;
+    // Never another file than the one chosen: a name the dialog cannot carry is refused.
+    const std::optional<std::string> chosen = LocalFileName::FromDialog(OpenDialog1->FileName);
+    if (!chosen) {
+        ShowMessage(TOutcome::ChecksumFailed);
+        return;
+    }
+    ShowFileInfo(*chosen, TFileSource::Dialog);
+    CurrentFile = *chosen;
     GetMD5();
 }
 
 void Tfrm_MAIN::WMDropFiles(QDropEvent* event)
 {
-    QString name;
-    if (event->mimeData() && event->mimeData()->hasUrls()) {
-        for (const QUrl& url : event->mimeData()->urls()) {
-            if (url.isLocalFile()) {
-                name = QDir::toNativeSeparators(url.toLocalFile());
-                break;
-            }
-        }
-    }
-    if (name.isEmpty()) {
+    // The name's own bytes: QUrl's text would turn bytes that are not UTF-8 into U+FFFD.
+    const std::optional<std::string> dropped = LocalFileName::FirstDropped(event->mimeData());
+    if (!dropped) {
         event->ignore();
         return;
     }
@@ -181,7 +173,7 @@ void Tfrm_MAIN::WMDropFiles(QDropEvent* event)
     // while the checksum is computed.
     QMetaObject::invokeMethod(
         this,
-        [this, name] {
+        [this, name = *dropped] {
             ShowFileInfo(name, TFileSource::Drop);
             CurrentFile = name;
             GetMD5();
@@ -193,9 +185,8 @@ void Tfrm_MAIN::cmd_SAVEClick()
 {
     if (!CanSaveChecksum(txt_MD5->text().toStdString()))
         return;
-    const std::string file = ToStd(CurrentFile);
-    const std::string target = ChecksumFileName(file);
-    const std::string line = ChecksumFileLine(txt_MD5->text().toStdString(), file);
+    const std::string target = ChecksumFileName(CurrentFile);
+    const std::string line = ChecksumFileLine(txt_MD5->text().toStdString(), CurrentFile);
     if (WriteToTextFile(target, line, true))
         ShowMessage(TOutcome::FileCreated, FromStd(SavedFileDetail(target)));
     else

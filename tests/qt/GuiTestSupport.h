@@ -9,11 +9,14 @@
 #include "frmMain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #define QUARVEL_TEST_MAIN(TestClass)             \
     int main(int argc, char** argv)              \
@@ -25,6 +28,30 @@
         return QTest::qExec(&test, argc, argv);  \
     }
 
+// A path as the window keeps it: the file system's bytes.
+inline std::string Bytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// CurrentFile as Qt Test shows it in a failure.
+inline QByteArray CurrentFileBytes()
+{
+    return QByteArray::fromStdString(CurrentFile);
+}
+
+// Removes a folder by its bytes when it goes: QTemporaryDir leaves names
+// behind that are not valid UTF-8.
+struct RawFolderCleanup
+{
+    std::string folder;
+    ~RawFolderCleanup()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
 // A main window as the program starts it, with AppDir in a folder of its own.
 struct MainWindowFixture
 {
@@ -34,7 +61,7 @@ struct MainWindowFixture
     explicit MainWindowFixture(const QByteArray& settings = QByteArray(), bool create = true)
     {
         AppDir = QDir::toNativeSeparators(dir.path()) + QDir::separator();
-        CurrentFile = AppDir;
+        CurrentFile = Bytes(AppDir);
         if (!settings.isNull()) {
             QFile file(dir.filePath(QStringLiteral("qrvl.ini")));
             file.open(QIODevice::WriteOnly);

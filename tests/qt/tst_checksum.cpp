@@ -23,6 +23,8 @@
 #include <QWindow>
 #include <QTimer>
 
+#include <fstream>
+
 class TestChecksum final : public QObject
 {
     Q_OBJECT
@@ -44,6 +46,7 @@ private slots:
     void drops_data();
     void drops();
     void dropWithoutLocalFileChangesNothing();
+    void namesThatAreNotUtf8();
     void saveFailure();
     void refreshDuringPumpEndsWithRightChecksum();
     void refreshAfterChangeOnDisk();
@@ -90,16 +93,29 @@ void openThroughDialog(Tfrm_MAIN* form, const QString& path)
 }
 
 // Drops arrive at the native window, as a drag from another program would.
-void drop(Tfrm_MAIN* form, const QList<QUrl>& urls)
+void drop(Tfrm_MAIN* form, const QMimeData& mime)
 {
     form->winId();
-    QMimeData mime;
-    mime.setUrls(urls);
     const QPoint at(100, 100);
     QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form->windowHandle(), &enter);
     QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form->windowHandle(), &dropped);
+}
+
+void drop(Tfrm_MAIN* form, const QList<QUrl>& urls)
+{
+    QMimeData mime;
+    mime.setUrls(urls);
+    drop(form, mime);
+}
+
+// A drop whose uri-list holds exactly these bytes.
+void dropUriList(Tfrm_MAIN* form, const QByteArray& list)
+{
+    QMimeData mime;
+    mime.setData(QStringLiteral("text/uri-list"), list);
+    drop(form, mime);
 }
 
 // The one box shown since the last look; any other count fails the test.
@@ -139,7 +155,7 @@ void TestChecksum::mainPath()
     QCOMPARE(form->lbl_FILESIZE2->caption(), QStringLiteral("43 Bytes"));
     QCOMPARE(form->lbl_FILE->caption(),
              QString::fromStdString(ShortenPath(QDir::toNativeSeparators(file).toStdString(), 35)));
-    QCOMPARE(CurrentFile, QDir::toNativeSeparators(file));
+    QCOMPARE(CurrentFileBytes(), QFile::encodeName(QDir::toNativeSeparators(file)));
     QVERIFY(form->cmd_COPY->isEnabled() && form->cmd_SAVE->isEnabled() && form->cmd_REFRESH->isEnabled());
     QVERIFY(form->cmd_COMPARE->isEnabled() && form->cmd_INSERT->isEnabled());
     QVERIFY(!form->pan_PROCESSING->isVisibleTo(form));
@@ -244,7 +260,7 @@ void TestChecksum::failedComputation()
     form->cmd_COMPAREClick();
     MessageBox::takeRecords();
 
-    CurrentFile = f.path(QStringLiteral("missing.bin"));
+    CurrentFile = Bytes(f.path(QStringLiteral("missing.bin")));
     form->GetMD5();
     const MessageBox::Record box = onlyBox();
     QCOMPARE(box.text, QStringLiteral("The checksum could not be created!"));
@@ -257,11 +273,11 @@ void TestChecksum::failedComputation()
     QVERIFY(!form->cmd_SAVE->isEnabled());
     QVERIFY(form->cmd_REFRESH->isEnabled()); // a refresh tries the same file again
     QVERIFY(form->cmd_COMPARE->isEnabled() && form->cmd_INSERT->isEnabled());
-    QCOMPARE(CurrentFile, f.path(QStringLiteral("missing.bin")));
+    QCOMPARE(CurrentFileBytes(), QFile::encodeName(f.path(QStringLiteral("missing.bin"))));
 
     // The very first computation failing still enables compare and insert.
     MainWindowFixture fresh;
-    CurrentFile = fresh.path(QStringLiteral("missing.bin"));
+    CurrentFile = Bytes(fresh.path(QStringLiteral("missing.bin")));
     fresh.form->GetMD5();
     QVERIFY(fresh.form->cmd_COMPARE->isEnabled());
     QVERIFY(!fresh.form->cmd_REFRESH->isEnabled());
@@ -279,7 +295,7 @@ void TestChecksum::germanBoxes()
     MessageBox::Record box = onlyBox();
     QCOMPARE(box.text, QStringLiteral("Die Prüfsummen sind NICHT identisch!"));
     QCOMPARE(box.caption, QStringLiteral("Warnung"));
-    CurrentFile = f.path(QStringLiteral("missing"));
+    CurrentFile = Bytes(f.path(QStringLiteral("missing")));
     form->GetMD5();
     box = onlyBox();
     QCOMPARE(box.text, QStringLiteral("Die Prüfsumme konnte nicht erstellt werden!"));
@@ -350,7 +366,7 @@ void TestChecksum::dialogCancelChangesNothing()
     openThroughDialog(form, QString()); // cancelled
     QCOMPARE(form->txt_MD5->text(), sum);
     QCOMPARE(form->lbl_FILE->caption(), shown);
-    QCOMPARE(CurrentFile, QDir::toNativeSeparators(file));
+    QCOMPARE(CurrentFileBytes(), QFile::encodeName(QDir::toNativeSeparators(file)));
 }
 
 void TestChecksum::dialogStartsInFolderOfCurrentFile()
@@ -364,7 +380,7 @@ void TestChecksum::dialogStartsInFolderOfCurrentFile()
     QDir(f.dir.path()).mkdir(QStringLiteral("other"));
     const QString file = writeFile(f.path(QStringLiteral("other/b.txt")), "b");
     drop(form, {QUrl::fromLocalFile(file)});
-    QTRY_COMPARE(CurrentFile, QDir::toNativeSeparators(file));
+    QTRY_COMPARE(CurrentFileBytes(), QFile::encodeName(QDir::toNativeSeparators(file)));
     form->cbo_LANG->setItemIndex(1);
     form->cbo_LANGClick();
     openThroughDialog(form, QString());
@@ -395,7 +411,7 @@ void TestChecksum::realDialogReturnsTypedName()
     form->cmd_OPENClick();
     QCOMPARE(seenTitle, QStringLiteral("Load file"));
     QVERIFY(noDotFileListed);
-    QCOMPARE(CurrentFile, QDir::toNativeSeparators(typed));
+    QCOMPARE(CurrentFileBytes(), QFile::encodeName(QDir::toNativeSeparators(typed)));
     QCOMPARE(form->lbl_FILESIZE2->caption(), QStringLiteral("-"));
     QCOMPARE(onlyBox().text, QStringLiteral("The checksum could not be created!"));
 }
@@ -425,7 +441,7 @@ void TestChecksum::drops()
     }
     drop(form, urls);
     QTRY_COMPARE(form->txt_MD5->text(), md5Of(taken.toUtf8()));
-    QCOMPARE(CurrentFile, QDir::toNativeSeparators(f.path(taken)));
+    QCOMPARE(CurrentFileBytes(), QFile::encodeName(QDir::toNativeSeparators(f.path(taken))));
     QCOMPARE(form->lbl_FILE->caption(),
              QString::fromStdString(ShortenPath(QDir::toNativeSeparators(f.path(taken)).toStdString(), 32)));
 }
@@ -437,13 +453,46 @@ void TestChecksum::dropWithoutLocalFileChangesNothing()
     drop(form, {QUrl(QStringLiteral("https://example.org/file.iso"))});
     QVERIFY(drainPostedEvents());
     QCOMPARE(form->lbl_FILE->caption(), QStringLiteral("-"));
-    QCOMPARE(CurrentFile, AppDir);
+    QCOMPARE(CurrentFileBytes(), QFile::encodeName(AppDir));
     QVERIFY(MessageBox::takeRecords().isEmpty());
 
     // A dropped folder: no size, and the checksum box.
     drop(form, {QUrl::fromLocalFile(f.dir.path())});
     QTRY_COMPARE(form->lbl_FILESIZE2->caption(), QStringLiteral("-"));
     QCOMPARE(MessageBox::takeRecords().size(), 1);
+}
+
+// "\xFF\xFE" is no UTF-8 and reads as two U+FFFD, the decoy's name.
+void TestChecksum::namesThatAreNotUtf8()
+{
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    const RawFolderCleanup cleanup{Bytes(f.dir.path())};
+    const QByteArray folder = QFile::encodeName(f.dir.path()) + '/';
+    const std::string real = (folder + "\xFF\xFEinv.exe").toStdString();
+    const QByteArray decoy = folder + "\xEF\xBF\xBD\xEF\xBF\xBDinv.exe";
+    std::ofstream(real, std::ios::binary) << "real";
+    std::ofstream(decoy.toStdString(), std::ios::binary) << "decoy";
+
+    // The dialog's name reads as both: refused, nothing changes.
+    openThroughDialog(form, QFile::decodeName(QByteArray::fromStdString(real)));
+    const MessageBox::Record box = onlyBox();
+    QCOMPARE(box.text, QStringLiteral("The checksum could not be created!"));
+    QCOMPARE(box.caption, QStringLiteral("Error"));
+    QCOMPARE(CurrentFileBytes(), QFile::encodeName(AppDir));
+    QCOMPARE(form->lbl_FILE->caption(), QStringLiteral("-"));
+
+    // A drop names the file by its bytes: that file is hashed and saved.
+    dropUriList(form, "file://" + QByteArray::fromStdString(real).toPercentEncoding("/") + "\r\n");
+    QTRY_COMPARE(form->txt_MD5->text(), md5Of("real"));
+    QCOMPARE(CurrentFileBytes(), QByteArray::fromStdString(real));
+    form->cmd_SAVEClick();
+    QCOMPARE(onlyBox().caption, QStringLiteral("Finished"));
+    std::ifstream saved(folder.toStdString() + "\xFF\xFEinv.md5", std::ios::binary);
+    std::string line;
+    QVERIFY(std::getline(saved, line));
+    QCOMPARE(QByteArray::fromStdString(line), md5Of("real").toLatin1() + "  \xFF\xFEinv.exe\r");
+    QVERIFY(!QFile::exists(QFile::decodeName(folder + "\xEF\xBF\xBD\xEF\xBF\xBDinv.md5")));
 }
 
 void TestChecksum::saveFailure()
@@ -472,7 +521,7 @@ void TestChecksum::refreshDuringPumpEndsWithRightChecksum()
     // arrives and is computed to its end; then the first goes on with it.
     bool nestedRan = false;
     QTimer::singleShot(0, form, [&] {
-        CurrentFile = second;
+        CurrentFile = Bytes(second);
         form->cmd_REFRESH->click();
         nestedRan = true;
     });
@@ -538,7 +587,7 @@ void TestChecksum::noticeShownWhileThePumpRuns()
     Tfrm_MAIN* form = f.form.get();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    CurrentFile = writeFile(f.path(QStringLiteral("file.bin")), "data");
+    CurrentFile = Bytes(writeFile(f.path(QStringLiteral("file.bin")), "data"));
     QElapsedTimer clock;
     int pumped = 0;
     bool noticeAlwaysShown = true;
@@ -575,7 +624,7 @@ void TestChecksum::pumpTurnsUntilTheTickCountSaysTwenty()
     Tfrm_MAIN* form = f.form.get();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    CurrentFile = writeFile(f.path(QStringLiteral("file.bin")), "data");
+    CurrentFile = Bytes(writeFile(f.path(QStringLiteral("file.bin")), "data"));
     QList<std::uint32_t> turns; // the tick each turn saw
     QTimer ticker;
     ticker.setInterval(0);

@@ -255,7 +255,7 @@ void TestMainWindow::constructorFailureEndsStartUp()
     QTemporaryDir appDir;
     QTemporaryDir noPictures;
     AppDir = QDir::toNativeSeparators(appDir.path()) + QDir::separator();
-    CurrentFile = AppDir;
+    CurrentFile = Bytes(AppDir);
     Tfrm_MAIN::SetPictureFolder(noPictures.path() + QLatin1Char('/'));
     MessageBox::takeRecords();
     // Should the window come up after all, the test ends instead of hanging.

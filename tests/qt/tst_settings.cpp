@@ -363,7 +363,7 @@ void TestSettings::stayOnTop()
     file.close();
     dropFile(form, file.fileName());
     QTRY_COMPARE(form->txt_MD5->text(), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
-    QCOMPARE(CurrentFile, QDir::toNativeSeparators(file.fileName()));
+    QCOMPARE(CurrentFileBytes(), QFile::encodeName(QDir::toNativeSeparators(file.fileName())));
 }
 
 void TestSettings::position_data()
