@@ -23,32 +23,6 @@ xprop -id "$WIN" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE' || fail "the wind
 make_sample_file
 start_drag_source "$DATA"
 
-# another_program_active: the drag source is made the active window.
-another_program_active() {
-  xdotool windowactivate --sync "$SRC" 2>/dev/null || true
-  wait_for 10 active_window_is "$SRC" || fail "the drag source did not become the active window"
-}
-
-# box_belongs_to_main TITLE: the box BOX lies above the main window; a click
-# on the open button opens no dialog while it is up; Return then closes it,
-# with the focus left where the window manager put it.
-box_belongs_to_main() {
-  local bx by bw bh ox oy
-  expect_names "$BOX" "$1" "the box"
-  wait_for 10 stacked_above "$BOX" "$WIN" \
-    || fail "the box \"$1\" lies below the main window: $(xprop -root _NET_CLIENT_LIST_STACKING)"
-  read -r bx by bw bh < <(xwininfo -id "$BOX" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-                                                    /^  Width:/{w=$2} /^  Height:/{h=$2} END{print x, y, w, h}')
-  read -r ox oy < <(control_centre main cmd_OPEN)
-  ((WX + ox < bx || WX + ox >= bx + bw || WY + oy < by || WY + oy >= by + bh)) \
-    || fail "the box covers the open button: the click would not test the main window"
-  click_control cmd_OPEN
-  xdotool key Return
-  wait_for 10 bash -c "[[ -z \$(xdotool search --onlyvisible --name '^$1\$' | grep -vx $WIN) ]]" \
-    || fail "Return did not close the box \"$1\" after a click on the main window"
-  [[ -z $(xdotool search --name '^Load file$') ]] || fail "the open button opened its dialog while the box \"$1\" was up"
-}
-
 # A folder dropped from the other program: the checksum fails.
 another_program_active
 drag_to $((WX + 300)) $((WY + 160))
