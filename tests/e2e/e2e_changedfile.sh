@@ -2,12 +2,12 @@
 # A file that another program changes while Quarvel reads it (on Linux
 # nothing locks it): truncated, or truncated and written anew, it gives the
 # failure box, never a checksum; appended to, it gives the failure box or
-# the checksum of the file as it was. The file (512 MiB, sparse after a
+# the checksum of the file as it was. The file (256 MiB, sparse after a
 # random first MiB) is dropped from another program, and changed as soon as
 # Quarvel's read of it is under way.
 source "${QUARVEL_E2E_LIB:-$(dirname "$0")/lib.sh}"
 
-SIZE=$((512 * 1024 * 1024))
+SIZE=$((256 * 1024 * 1024))
 BIG="$WORK/big.bin"
 make_big_file() {
   rm -f "$BIG"
@@ -17,14 +17,19 @@ make_big_file() {
 
 # reading_under_way: the program holds the file open for its checksum, read
 # part of the way (its open for the size stands at the end or the start).
+# Cheap enough to ask without a pause: the read may take only half a second.
 reading_under_way() {
-  local fd pos
-  for fd in /proc/"$APP_PID"/fd/*; do
-    [[ "$(readlink "$fd")" == "$BIG" ]] || continue
-    pos=$(awk '/^pos:/{print $2}' "/proc/$APP_PID/fdinfo/${fd##*/}")
-    ((pos > 0 && pos < SIZE)) && return 0
+  local fd key value
+  for fd in $(find /proc/"$APP_PID"/fd -lname "$BIG" 2>/dev/null); do
+    while read -r key value; do
+      [[ $key == pos: ]] && ((value > 0 && value < SIZE)) && return 0
+    done <"/proc/$APP_PID/fdinfo/${fd##*/}"
   done
   return 1
+}
+wait_until_reading() {
+  local end=$((SECONDS + 60))
+  until reading_under_way; do ((SECONDS < end)) || return 1; done
 }
 
 # read_outcome: OUTCOME becomes "failed" once the failure box is up, or the
@@ -48,7 +53,7 @@ change_while_read() {
   shift
   printf 'none' | xclip -selection clipboard
   drag_to $((WX + 300)) $((WY + 160))
-  wait_for 60 reading_under_way || fail "$what: the program never read the file"
+  wait_until_reading || fail "$what: the program never read the file"
   "$@"
   OUTCOME=""
   wait_for 60 read_outcome || fail "$what: neither a checksum nor the failure box"
