@@ -27,7 +27,7 @@ install_missing cmake make g++-mingw-w64-i686-posix mingw-w64-i686-dev binutils-
 # the tool that prints where the form description puts each control.
 scripts/setup.sh
 cmake -S "$ROOT" -B "$HOST_BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$HOST_BUILD" -j "$JOBS" --target manual quarvel_form
+cmake --build "$HOST_BUILD" -j "$JOBS" --target manual quarvel_form e2e_dragsource e2e_netclose
 
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-mingw32.cmake" \
       -DQUARVEL_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -9,7 +9,7 @@ PACKAGES=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libbenchmark-dev libssl-dev
-  xvfb xdotool x11-utils xclip imagemagick
+  xvfb xdotool x11-utils xclip imagemagick openbox libx11-dev
   fonts-liberation2 fonts-dejavu-core
   xdg-utils poppler-utils
   dbus-daemon at-spi2-core python3-pyatspi

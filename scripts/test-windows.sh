@@ -54,6 +54,7 @@ kill "$xvfb_pid" 2>/dev/null || true
 trap report_time EXIT
 failed=0
 for test in tests/win32/e2e/e2e_*.sh; do
-  QUARVEL_FORM="$ROOT/build/tools/quarvel_form" timeout 300 bash "$test" "$BUILD/quarvel.exe" || failed=1
+  QUARVEL_FORM="$ROOT/build/tools/quarvel_form" QUARVEL_DRAGSOURCE="$ROOT/build/tests/e2e/e2e_dragsource" \
+    QUARVEL_NETCLOSE="$ROOT/build/tests/e2e/e2e_netclose" timeout 300 bash "$test" "$BUILD/quarvel.exe" || failed=1
 done
 [[ $failed -eq 0 ]] || { echo "end-to-end tests under Wine failed"; exit 1; }

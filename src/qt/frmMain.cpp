@@ -5,10 +5,12 @@
 #include "TFlatCheckBox.h"
 #include "TFlatComboBox.h"
 #include "TFlatEdit.h"
+#include "LocalFileName.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TOpenDialog.h"
 #include "TPanel.h"
+#include "LocalFileName.h"
 #include "NativeText.h"
 
 #include <QCloseEvent>
@@ -16,8 +18,8 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
-#include <QUrl>
 
 Tfrm_MAIN* frm_MAIN = nullptr;
 
@@ -58,13 +60,7 @@ namespace
 {
 bool hasLocalFile(const QMimeData* mime)
 {
-    if (!mime || !mime->hasUrls())
-        return false;
-    for (const QUrl& url : mime->urls()) {
-        if (url.isLocalFile())
-            return true;
-    }
-    return false;
+    return LocalFileName::FirstDropped(mime).has_value();
 }
 } // namespace
 
@@ -137,16 +133,9 @@ void Tfrm_MAIN::BringToFront(QWidget* control)
 
 void Tfrm_MAIN::TakeDrop(QDropEvent* event)
 {
-    std::string name;
-    if (event->mimeData() && event->mimeData()->hasUrls()) {
-        for (const QUrl& url : event->mimeData()->urls()) {
-            if (url.isLocalFile()) {
-                name = ToNative(url.toLocalFile());
-                break;
-            }
-        }
-    }
-    if (name.empty()) {
+    // The name's own bytes: QUrl's text would turn bytes that are not UTF-8 into U+FFFD.
+    const std::optional<std::string> dropped = LocalFileName::FirstDropped(event->mimeData());
+    if (!dropped) {
         event->ignore();
         return;
     }
@@ -154,5 +143,5 @@ void Tfrm_MAIN::TakeDrop(QDropEvent* event)
     // Finish the drop first, so the program the file came from is not held up
     // while the checksum is computed.
     QMetaObject::invokeMethod(
-        this, [this, name] { WMDropFiles(name); }, Qt::QueuedConnection);
+        this, [this, name = *dropped] { WMDropFiles(name); }, Qt::QueuedConnection);
 }

@@ -3,6 +3,7 @@
 #include "frmMain.h"
 
 #include "Accessibility.h"
+#include "LocalFileName.h"
 #include "MessageBox.h"
 #include "NativeText.h"
 #include "Shell.h"
@@ -214,7 +215,12 @@ TFileChoice Tfrm_MAIN::AskOpenFileName(const std::string& initialDir)
     OpenDialog1->InitialDir = FromNative(initialDir);
     if (!OpenDialog1->Execute(this))
         return {};
-    return {TFileChoice::Kind::Chosen, ToNative(OpenDialog1->FileName)};
+    // Never another file than the one chosen: a name the dialog cannot carry is refused.
+    const std::optional<std::string> chosen =
+        LocalFileName::FromDialog(QDir::toNativeSeparators(OpenDialog1->FileName));
+    if (!chosen)
+        return {TFileChoice::Kind::Refused, {}};
+    return {TFileChoice::Kind::Chosen, *chosen};
 }
 
 void Tfrm_MAIN::ProcessMessages()

@@ -133,12 +133,16 @@ int Tfrm_INFO::ShowModal()
     if (m_owner)
         EnableWindow(m_owner, FALSE);
     m_showing = true;
+    if (Application)
+        Application->PushModal(m_hwnd);
     ShowWindow(m_hwnd, SW_SHOW);
     UpdateWindow(m_hwnd);
     if (shownHook)
         shownHook(*this);
     RunModalLoop();
     m_showing = false;
+    if (Application)
+        Application->PopModal(m_hwnd);
     if (m_owner) {
         EnableWindow(m_owner, TRUE);
         SetActiveWindow(m_owner);

@@ -1,5 +1,7 @@
 // A small second program for the end-to-end tests: a window that starts a
-// file drag (XDND) when the left button is pressed on it.
+// file drag (XDND) when the left button is pressed on it. Each argument is a
+// file's path, or a URL already encoded ("file:///tmp/%FF%FEinv.exe"),
+// which goes out byte for byte, as file managers send names that are not UTF-8.
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
@@ -10,8 +12,8 @@
 class DragSource final : public QWidget
 {
 public:
-    explicit DragSource(QList<QUrl> urls)
-        : m_urls(std::move(urls))
+    explicit DragSource(QByteArray uriList)
+        : m_uriList(std::move(uriList))
     {
         setWindowTitle(QStringLiteral("Quarvel drag source"));
         resize(120, 120);
@@ -24,22 +26,25 @@ protected:
             return;
         auto* drag = new QDrag(this);
         auto* mime = new QMimeData;
-        mime->setUrls(m_urls);
+        mime->setData(QStringLiteral("text/uri-list"), m_uriList);
         drag->setMimeData(mime);
         drag->exec(Qt::CopyAction);
     }
 
 private:
-    QList<QUrl> m_urls;
+    QByteArray m_uriList;
 };
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QList<QUrl> urls;
-    for (int i = 1; i < argc; ++i)
-        urls << QUrl::fromLocalFile(QString::fromLocal8Bit(argv[i]));
-    DragSource window(urls);
+    QByteArray uriList;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        uriList += arg.startsWith("file:") ? arg : QUrl::fromLocalFile(QString::fromLocal8Bit(arg)).toEncoded();
+        uriList += "\r\n";
+    }
+    DragSource window(uriList);
     window.move(0, 0);
     window.show();
     return app.exec();

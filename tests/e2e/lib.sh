@@ -7,9 +7,13 @@ WORK=$(mktemp -d /tmp/quarvel-e2e.XXXXXX)
 XVFB_PID=""
 BUS_PID=""
 APP_PID=""
+WM_PID=""
+SRC_PID=""
 
 cleanup() {
   [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
+  [[ -n "$SRC_PID" ]] && kill "$SRC_PID" 2>/dev/null || true
+  [[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null || true
   [[ -n "$BUS_PID" ]] && kill "$BUS_PID" 2>/dev/null || true
   [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
@@ -262,3 +266,81 @@ move_window() { # X Y
   wait_for 10 bash -c "[[ \"\$(xwininfo -id $WIN | awk '/Absolute upper-left X/{x=\$4} /Absolute upper-left Y/{y=\$4} END{print x, y}')\" == '$1 $2' ]]" \
     || fail "the window did not move to $1,$2"
 }
+
+# A small window manager, as on a desktop: stacking, focus and the place of
+# transient windows are its business.
+start_openbox() {
+  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+  WM_PID=$!
+  wait_for 10 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" \
+    || fail "openbox did not start"
+}
+
+# start_drag_source ARGS...: the second program, offering ARGS (paths or
+# encoded file: URLs) to drag; sets SRC (its window), SX and SY.
+start_drag_source() {
+  [[ -n "${QUARVEL_DRAGSOURCE:-}" && -x "$QUARVEL_DRAGSOURCE" ]] || fail "no drag source program (QUARVEL_DRAGSOURCE)"
+  "$QUARVEL_DRAGSOURCE" "$@" >"$WORK/dragsource.log" 2>&1 &
+  SRC_PID=$!
+  wait_for 15 xdotool search --onlyvisible --name '^Quarvel drag source$' || fail "the drag source did not appear"
+  SRC=$(xdotool search --onlyvisible --name '^Quarvel drag source$' | head -n 1)
+  read -r SX SY < <(xwininfo -id "$SRC" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+}
+
+# drag_to X Y: presses on the drag source (which makes it the active
+# window under a window manager) and lets go at X,Y, at the pace of a hand:
+# the drag source answers each step over XDND.
+drag_to() {
+  local step
+  xdotool mousemove --sync $((SX + 60)) $((SY + 60)) mousedown 1
+  for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --sync $((SX + 60 + ($1 - SX - 60) * step / 8)) $((SY + 60 + ($2 - SY - 60) * step / 8))
+    sleep 0.1
+  done
+  xdotool mouseup 1
+}
+
+# stacked_above UPPER LOWER: in the window manager's stacking order
+# (_NET_CLIENT_LIST_STACKING, bottom to top) UPPER lies above LOWER.
+stacked_above() {
+  local id i=0 upper=-1 lower=-1
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-fA-F]*'); do
+    ((id == $1)) && upper=$i
+    ((id == $2)) && lower=$i
+    i=$((i + 1))
+  done
+  ((upper >= 0 && lower >= 0 && upper > lower))
+}
+active_window_is() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
+
+# another_program_active: the drag source is made the active window.
+another_program_active() {
+  xdotool windowactivate --sync "$SRC" 2>/dev/null || true
+  wait_for 10 active_window_is "$SRC" || fail "the drag source did not become the active window"
+}
+
+# box_belongs_to_main TITLE: the box BOX lies above the main window; a click
+# on the open button opens no dialog while it is up; Return then closes it,
+# with the focus left where the window manager put it.
+box_belongs_to_main() {
+  local bx by bw bh ox oy
+  expect_names "$BOX" "$1" "the box"
+  wait_for 10 stacked_above "$BOX" "$WIN" \
+    || fail "the box \"$1\" lies below the main window: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+  read -r bx by bw bh < <(xwininfo -id "$BOX" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+                                                    /^  Width:/{w=$2} /^  Height:/{h=$2} END{print x, y, w, h}')
+  read -r ox oy < <(control_centre main cmd_OPEN)
+  ((WX + ox < bx || WX + ox >= bx + bw || WY + oy < by || WY + oy >= by + bh)) \
+    || fail "the box covers the open button: the click would not test the main window"
+  click_control cmd_OPEN
+  # A key that comes before the box takes input is lost: pressed again then,
+  # as a person would.
+  for _ in 1 2 3 4 5; do
+    xdotool key Return
+    wait_for 2 box_closed "$1" && break
+  done
+  box_closed "$1" || fail "Return did not close the box \"$1\" after a click on the main window"
+  [[ -z $(xdotool search --name '^Load file$') ]] || fail "the open button opened its dialog while the box \"$1\" was up"
+}
+
+box_closed() { [[ -z $(xdotool search --onlyvisible --name "^$1\$" | grep -vx "$WIN") ]]; }

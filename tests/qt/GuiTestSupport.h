@@ -10,11 +10,16 @@
 #include "frmMain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <string>
 
 #define QUARVEL_TEST_MAIN(TestClass)             \
     int main(int argc, char** argv)              \
@@ -25,6 +30,30 @@
         TestClass test;                          \
         return QTest::qExec(&test, argc, argv);  \
     }
+
+// A path as the window keeps it: the file system's bytes.
+inline std::string Bytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// CurrentFile as Qt Test shows it in a failure.
+inline QByteArray CurrentFileBytes()
+{
+    return QByteArray::fromStdString(CurrentFile);
+}
+
+// Removes a folder by its bytes when it goes: QTemporaryDir leaves names
+// behind that are not valid UTF-8.
+struct RawFolderCleanup
+{
+    std::string folder;
+    ~RawFolderCleanup()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
 
 // A main window as the program starts it, with AppDir in a folder of its own.
 struct MainWindowFixture

@@ -25,6 +25,8 @@
 #include <QWindow>
 #include <QTimer>
 
+#include <fstream>
+
 class TestChecksum final : public QObject
 {
     Q_OBJECT
@@ -46,6 +48,7 @@ private slots:
     void drops_data();
     void drops();
     void dropWithoutLocalFileChangesNothing();
+    void namesThatAreNotUtf8();
     void saveFailure();
     void refreshDuringPumpEndsWithRightChecksum();
     void refreshAfterChangeOnDisk();
@@ -92,16 +95,29 @@ void openThroughDialog(Tfrm_MAIN* form, const QString& path)
 }
 
 // Drops arrive at the native window, as a drag from another program would.
-void drop(Tfrm_MAIN* form, const QList<QUrl>& urls)
+void drop(Tfrm_MAIN* form, const QMimeData& mime)
 {
     form->winId();
-    QMimeData mime;
-    mime.setUrls(urls);
     const QPoint at(100, 100);
     QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form->windowHandle(), &enter);
     QDropEvent dropped(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form->windowHandle(), &dropped);
+}
+
+void drop(Tfrm_MAIN* form, const QList<QUrl>& urls)
+{
+    QMimeData mime;
+    mime.setUrls(urls);
+    drop(form, mime);
+}
+
+// A drop whose uri-list holds exactly these bytes.
+void dropUriList(Tfrm_MAIN* form, const QByteArray& list)
+{
+    QMimeData mime;
+    mime.setData(QStringLiteral("text/uri-list"), list);
+    drop(form, mime);
 }
 
 // The one box shown since the last look; any other count fails the test.
@@ -446,6 +462,39 @@ void TestChecksum::dropWithoutLocalFileChangesNothing()
     drop(form, {QUrl::fromLocalFile(f.dir.path())});
     QTRY_COMPARE(form->lbl_FILESIZE2->caption(), QStringLiteral("-"));
     QCOMPARE(MessageBox::takeRecords().size(), 1);
+}
+
+// "\xFF\xFE" is no UTF-8 and reads as two U+FFFD, the decoy's name.
+void TestChecksum::namesThatAreNotUtf8()
+{
+    MainWindowFixture f;
+    Tfrm_MAIN* form = f.form.get();
+    const RawFolderCleanup cleanup{Bytes(f.dir.path())};
+    const QByteArray folder = QFile::encodeName(f.dir.path()) + '/';
+    const std::string real = (folder + "\xFF\xFEinv.exe").toStdString();
+    const QByteArray decoy = folder + "\xEF\xBF\xBD\xEF\xBF\xBDinv.exe";
+    std::ofstream(real, std::ios::binary) << "real";
+    std::ofstream(decoy.toStdString(), std::ios::binary) << "decoy";
+
+    // The dialog's name reads as both: refused, nothing changes.
+    openThroughDialog(form, QFile::decodeName(QByteArray::fromStdString(real)));
+    const MessageBox::Record box = onlyBox();
+    QCOMPARE(box.text, QStringLiteral("The checksum could not be created!"));
+    QCOMPARE(box.caption, QStringLiteral("Error"));
+    QCOMPARE(CurrentFile, AppDir);
+    QCOMPARE(form->lbl_FILE->caption(), QStringLiteral("-"));
+
+    // A drop names the file by its bytes: that file is hashed and saved.
+    dropUriList(form, "file://" + QByteArray::fromStdString(real).toPercentEncoding("/") + "\r\n");
+    QTRY_COMPARE(form->txt_MD5->text(), md5Of("real"));
+    QCOMPARE(CurrentFileBytes(), QByteArray::fromStdString(real));
+    form->cmd_SAVEClick();
+    QCOMPARE(onlyBox().caption, QStringLiteral("Finished"));
+    std::ifstream saved(folder.toStdString() + "\xFF\xFEinv.md5", std::ios::binary);
+    std::string line;
+    QVERIFY(std::getline(saved, line));
+    QCOMPARE(QByteArray::fromStdString(line), md5Of("real").toLatin1() + "  \xFF\xFEinv.exe\r");
+    QVERIFY(!QFile::exists(QFile::decodeName(folder + "\xEF\xBF\xBD\xEF\xBF\xBDinv.md5")));
 }
 
 void TestChecksum::saveFailure()

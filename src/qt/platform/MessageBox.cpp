@@ -1,5 +1,7 @@
 #include "MessageBox.h"
 
+#include "TApplication.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
@@ -23,16 +25,27 @@ QMessageBox::Icon iconOf(unsigned flags)
 
 void MessageBox::Show(const QString& text, const QString& caption, unsigned flags)
 {
+    QWidget* const owner = Owner();
     if (g_recording) {
-        Record record{text, caption, flags};
+        Record record{text, caption, flags, owner};
         g_records.append(record);
         if (g_hook)
             g_hook(record);
         return;
     }
-    // Parent on the active window so a stay-on-top main window never hides the box.
-    QMessageBox box(iconOf(flags), caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    // Transient for its owner, so the window manager keeps it above that
+    // window (stay-on-top or not) and hands it the focus meant for the owner.
+    QMessageBox box(iconOf(flags), caption, text, QMessageBox::Ok, owner);
+    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+QWidget* MessageBox::Owner()
+{
+    // Not the active window: while another program is active there is none.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return Application ? Application->MainForm() : nullptr;
 }
 
 void MessageBox::Show(const TMessage& message, const QString& detail)

@@ -31,6 +31,13 @@ std::string DialogFilter(const std::string& filter)
 }
 } // namespace
 
+std::string FileDialog::FittingInitialDir(const std::string& folder)
+{
+    // The dialog takes a start folder of at most MAX_PATH characters with its
+    // zero; a longer one crashes it inside comdlg32 (seen under Wine).
+    return folder.size() < MAX_PATH ? folder : std::string();
+}
+
 void FileDialog::SetNextFileName(std::optional<std::string> answer)
 {
     State().answerSet = true;
@@ -45,7 +52,8 @@ const FileDialog::TLastCall& FileDialog::LastCall()
 std::optional<std::string> FileDialog::GetOpenFileName(HWND owner, const std::string& filter, const std::string& title,
                                                        const std::string& initialDir)
 {
-    State().last = TLastCall{filter, title, initialDir};
+    const std::string startIn = FittingInitialDir(initialDir);
+    State().last = TLastCall{filter, title, startIn};
     if (State().answerSet) {
         State().answerSet = false;
         return std::move(State().answer);
@@ -60,7 +68,7 @@ std::optional<std::string> FileDialog::GetOpenFileName(HWND owner, const std::st
     ofn.nFilterIndex = 1;
     ofn.lpstrFile = name.data();
     ofn.nMaxFile = static_cast<DWORD>(name.size());
-    ofn.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
+    ofn.lpstrInitialDir = startIn.empty() ? nullptr : startIn.c_str();
     ofn.lpstrTitle = title.c_str();
     ofn.Flags = OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER;
     if (!GetOpenFileNameA(&ofn))

@@ -13,10 +13,14 @@ namespace FileDialog
 std::optional<std::string> GetOpenFileName(HWND owner, const std::string& filter, const std::string& title,
                                            const std::string& initialDir);
 
+// The folder the dialog is given to start in: initialDir when it fits the
+// dialog's MAX_PATH, else none (the dialog then picks its own).
+std::string FittingInitialDir(const std::string& initialDir);
+
 // The next call returns answer without showing the dialog (nothing: cancelled).
 void SetNextFileName(std::optional<std::string> answer);
 
-// Filter and title of the last call, for tests.
+// Filter, title and start folder (as the dialog gets it) of the last call, for tests.
 struct TLastCall
 {
     std::string filter;

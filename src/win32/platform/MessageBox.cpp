@@ -1,5 +1,7 @@
 #include "MessageBox.h"
 
+#include "TApplication.h"
+
 namespace
 {
 MessageBox::THook& Hook()
@@ -16,11 +18,13 @@ void MessageBox::SetHook(THook hook)
 
 void MessageBox::Show(const std::string& text, const std::string& caption, unsigned flags)
 {
+    // Not the active window: while another program is active there is none,
+    // and a box without owner hides under a stay-on-top window that still
+    // takes input. Owned, it stays above its owner, which it disables.
+    HWND owner = Application ? Application->ModalOwner() : nullptr;
     if (Hook()) {
-        Hook()(TShown{text, caption, flags});
+        Hook()(TShown{text, caption, flags, owner});
         return;
     }
-    // The owner is the window the user works with, so the box is modal to it.
-    HWND owner = GetActiveWindow();
     MessageBoxA(owner, text.c_str(), caption.c_str(), flags | MB_OK);
 }

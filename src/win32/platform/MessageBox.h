@@ -20,11 +20,13 @@ struct TShown
     std::string text;
     std::string caption;
     unsigned flags = 0;
+    HWND owner = nullptr; // the window the box is modal to
 };
 
 using THook = std::function<void(const TShown&)>;
 
-// Shows the box over the active window of this program; returns when it is closed.
+// Shows the box owned by, and modal to, the window it belongs to (the info
+// window while it is open, else the main window); returns when it is closed.
 void Show(const std::string& text, const std::string& caption, unsigned flags);
 
 // Every box goes to hook instead of the screen while it is set; an empty hook shows again.

@@ -5,6 +5,7 @@
 #include "TForm.h"
 #include "WindowRules.h"
 
+#include <algorithm>
 #include <exception>
 
 TApplication* Application = nullptr;
@@ -46,6 +47,22 @@ void TApplication::Dispatch(MSG& msg)
     }
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
+}
+
+void TApplication::PopModal(HWND hwnd)
+{
+    const auto at = std::find(m_modal.rbegin(), m_modal.rend(), hwnd);
+    if (at != m_modal.rend())
+        m_modal.erase(std::next(at).base());
+}
+
+HWND TApplication::ModalOwner() const
+{
+    for (auto at = m_modal.rbegin(); at != m_modal.rend(); ++at) {
+        if (IsWindow(*at))
+            return *at;
+    }
+    return m_mainWindow && IsWindow(m_mainWindow) ? m_mainWindow : nullptr;
 }
 
 int TApplication::Run()

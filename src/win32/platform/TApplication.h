@@ -3,6 +3,7 @@
 #include "Win32.h"
 
 #include <string>
+#include <vector>
 
 // The application object: title, main window, message loop, the pump of
 // ProcessMessages, minimising, and the error box for exceptions that leave a handler.
@@ -22,6 +23,15 @@ public:
     void SetMainWindow(HWND hwnd) { m_mainWindow = hwnd; }
     HWND MainWindow() const { return m_mainWindow; }
 
+    // A window shown modally (the info window) registers itself for as long
+    // as it is up, so that message boxes belong to it rather than to the
+    // window it blocks.
+    void PushModal(HWND hwnd) { m_modal.push_back(hwnd); }
+    void PopModal(HWND hwnd);
+    // The window a message box belongs to: the topmost modal window of this
+    // program, else the main window; null when neither exists.
+    HWND ModalOwner() const;
+
     // Shows the main window and runs the message loop until it ends; returns 0.
     int Run();
     // Handles every waiting message, then returns.
@@ -39,6 +49,7 @@ private:
     HINSTANCE m_instance;
     std::string m_title;
     HWND m_mainWindow = nullptr;
+    std::vector<HWND> m_modal;
 };
 
 extern TApplication* Application;
