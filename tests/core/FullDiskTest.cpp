@@ -21,6 +21,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -190,6 +192,11 @@ std::string RunCase(const Case& c, const std::string& folder)
             report += ", left " + name;
     }
     return report;
+}
+
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
 }
 
 class FullDiskTest : public ::testing::TestWithParam<Case>

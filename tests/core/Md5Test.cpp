@@ -704,10 +704,11 @@ TEST(Md5File, AnotherProgramChangingALargeFileGivesNoMix)
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_NE(WEXITSTATUS(status), 2) << "the child could not change the file";
         EXPECT_TRUE(raised || digest == expected) << "a digest of neither the old content nor nothing";
-        std::printf("change %d: %s\n", static_cast<int>(change),
-                    raised                         ? "read error"
-                        : WEXITSTATUS(status) == 1 ? "hashed before the change"
-                                                   : "the old digest");
+        const char* outcome = raised   ? "read error"
+            : digest != expected       ? "a digest of a mix"
+            : WEXITSTATUS(status) == 1 ? "hashed before the change"
+                                       : "the old digest";
+        std::printf("change %d: %s\n", static_cast<int>(change), outcome);
     }
 }
 #endif
