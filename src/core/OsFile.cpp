@@ -111,11 +111,13 @@ bool OsFile::secureRoom(std::int64_t oldLength, std::string_view tail)
     const std::int64_t length = oldLength + static_cast<std::int64_t>(tail.size());
     TestFaults& faults = testFaults();
     if (!faults.noReservation) {
-        const auto growth = static_cast<std::int64_t>(tail.size());
-        if (faults.room >= 0 && growth > faults.room)
-            return false;
-        if (faults.room >= 0)
+        if (faults.room >= 0) {
+            // A full disk refuses the whole reservation.
+            const auto growth = static_cast<std::int64_t>(tail.size());
+            if (growth > faults.room)
+                return false;
             faults.room -= growth;
+        }
         switch (reserve(length)) {
             case Reservation::Done: return true;
             case Reservation::Refused: return false;
