@@ -648,7 +648,7 @@ TEST(Md5File, FileChangedWhileReadRaises)
 TEST(Md5File, AnotherProgramChangingALargeFileGivesNoMix)
 {
     const TempFolder folder("quarvel-md5-");
-    std::string original(32 << 20, '\0');
+    std::string original(16 << 20, '\0');
     for (std::size_t i = 0; i < original.size(); ++i)
         original[i] = static_cast<char>((i * 2654435761u) >> 13);
     const TMD5Digest expected = MD5String(original);
@@ -657,14 +657,20 @@ TEST(Md5File, AnotherProgramChangingALargeFileGivesNoMix)
         SCOPED_TRACE("change " + std::to_string(static_cast<int>(change)));
         const std::string file = folder.write("large", original);
         int done[2];
+        int ready[2];
         ASSERT_EQ(::pipe(done), 0);
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
             ::close(done[1]);
             ::fcntl(done[0], F_SETFL, O_NONBLOCK);
             const int fd = ::open(file.c_str(), O_RDWR | (change == Change::Append ? O_APPEND : 0));
-            char byte;
+            // Made ready first, so that the change follows the lock at once.
+            const std::string other(original.size(), 'y');
+            char byte = 1;
+            if (::write(ready[1], &byte, 1) != 1)
+                ::_exit(2);
             for (;;) {
                 if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
                     break; // the hash has begun
@@ -672,9 +678,6 @@ TEST(Md5File, AnotherProgramChangingALargeFileGivesNoMix)
                 if (::read(done[0], &byte, 1) >= 0)
                     ::_exit(1); // it ended before we saw it
             }
-            std::string other = original;
-            for (char& c : other)
-                c = static_cast<char>(c ^ 0x5A);
             bool ok = true;
             if (change == Change::Cut)
                 ok = ::ftruncate(fd, static_cast<off_t>(original.size() / 2)) == 0;
@@ -685,6 +688,10 @@ TEST(Md5File, AnotherProgramChangingALargeFileGivesNoMix)
             ::_exit(ok ? 0 : 2);
         }
         ::close(done[0]);
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
         bool raised = false;
         TMD5Digest digest{};
         // The child's look at the lock may hold it a moment: the open then fails, and is tried again.
