@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of tests/fuzz/ with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer; Debug at -O1 only, since nothing in the library
-# depends on NDEBUG) in build-fuzz/ and runs each for a fixed time, as many at
-# once as there are cores. Each starts from its seeds in
+# depends on NDEBUG) in build-fuzz/ and runs them all at once for a fixed
+# time, so each target gets its share of the cores and a new target adds no
+# time to the run. Each starts from its seeds in
 # tests/fuzz/corpus/<target>/ and from what earlier runs found, kept in
 # build-fuzz/corpus/<target>/. A crash, a leak, a hang or a broken promise
 # leaves its input in build-fuzz/crashes/ and fails the run.
 #
-# Usage: scripts/fuzz.sh [seconds per target, default 30]
+# Usage: scripts/fuzz.sh [seconds for the whole run, default 60]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 BUILD="$ROOT/build-fuzz"
-RUN_SECONDS=${1:-30}
+RUN_SECONDS=${1:-60}
 [[ "$RUN_SECONDS" =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [seconds]" >&2; exit 2; }
 started=$(date +%s)
 report_time() { echo "Fuzzing took $(( $(date +%s) - started )) s"; }
@@ -27,8 +28,8 @@ mapfile -t TARGETS < <(find "$ROOT/tests/fuzz" -maxdepth 1 -name '*Fuzz.cpp' -pr
 # Failed inputs of an earlier run were reported by it; each run starts afresh.
 rm -rf "$BUILD/crashes" "$BUILD/logs"
 mkdir -p "$BUILD/crashes" "$BUILD/logs"
-# The settings target writes and syncs a file per input: in memory that
-# takes no time and wears no disk.
+# The settings and full-disk targets write and sync files per input: in
+# memory that takes no time and wears no disk.
 SCRATCH=$(mktemp -d "$( [[ -w /dev/shm ]] && echo /dev/shm || echo "${TMPDIR:-/tmp}" )/quarvel-fuzz.XXXXXX")
 trap 'rm -rf "$SCRATCH"; report_time' EXIT
 
@@ -51,7 +52,7 @@ export -f fuzz_one
 export BUILD ROOT RUN_SECONDS SCRATCH
 
 status=0
-printf '%s\n' "${TARGETS[@]}" | xargs -P "$(nproc)" -I{} bash -c 'fuzz_one "$1"' _ {} || status=1
+printf '%s\n' "${TARGETS[@]}" | xargs -P "${#TARGETS[@]}" -I{} bash -c 'fuzz_one "$1"' _ {} || status=1
 if compgen -G "$BUILD/crashes/*" >/dev/null; then
   echo "Inputs that failed (replay one with build-fuzz/tests/fuzz/<target> <file>):"
   ls -1 "$BUILD/crashes"

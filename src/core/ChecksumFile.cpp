@@ -150,3 +150,12 @@ bool WriteToTextFile(const std::string& fileName, const std::string& line, bool 
         return false;
     }
 }
+
+bool SaveChecksumLine(const std::string& hashedFile, const std::string& checksum)
+{
+    const std::string target = ChecksumFileName(hashedFile);
+    // By name also when the hashed file has gone meanwhile.
+    if (target == hashedFile || OsFile::sameFile(target, hashedFile))
+        return false;
+    return WriteToTextFile(target, ChecksumFileLine(checksum, hashedFile), true);
+}

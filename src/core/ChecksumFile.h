@@ -22,3 +22,10 @@ std::string ChecksumFileLine(const std::string& checksum, const std::string& pat
 // A failed write is undone while the file is still held: an existing file is
 // cut back to its old length, a file the call created is removed again.
 bool WriteToTextFile(const std::string& fileName, const std::string& line, bool append);
+
+// The save: appends ChecksumFileLine(checksum, hashedFile) to
+// ChecksumFileName(hashedFile) with WriteToTextFile and returns its result.
+// Writes nothing and returns false when that checksum file is the hashed file
+// itself (the checksum of list.md5), by its name or through a link: the line
+// would change the file it describes.
+bool SaveChecksumLine(const std::string& hashedFile, const std::string& checksum);

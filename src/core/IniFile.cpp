@@ -270,6 +270,16 @@ std::string LineEndingOf(std::string_view text)
     return (stop + 1 < text.size() && text[stop + 1] == '\n') ? "\r\n" : "\r";
 }
 
+// What Notepad puts before the text of a UTF-8 file: not part of the first line.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+std::string_view WithoutMark(std::string_view text)
+{
+    if (text.substr(0, kUtf8Mark.size()) == kUtf8Mark)
+        text.remove_prefix(kUtf8Mark.size());
+    return text;
+}
+
 bool EndsWithLineEnding(std::string_view text)
 {
     return !text.empty() && (text.back() == '\n' || text.back() == '\r');
@@ -371,7 +381,7 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
     std::string content;
     if (ReadWholeFile(ToPath(m_fileName), content) != FileState::Present)
         return def;
-    const KeyLocation at = LocateKey(content, section, key);
+    const KeyLocation at = LocateKey(WithoutMark(content), section, key);
     if (!at.keyLine)
         return def;
     return std::string(StripQuotes(at.value).substr(0, kMaxValueLength));
@@ -398,13 +408,17 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
     if (state == FileState::Unusable || (exists && !OsFile::isWritable(target)))
         throw EIniFileException("In " + m_fileName + " kann nicht geschrieben werden");
 
-    SetValue(content, section, key, value);
+    // The mark stays where it was, outside the lines.
+    const std::size_t markLength = content.size() - WithoutMark(content).size();
+    std::string text = content.substr(markLength);
+    SetValue(text, section, key, value);
+    content.replace(markLength, std::string::npos, text);
 
-    // A folder that takes no new file leaves writing through the old one.
-    const OsFile::ReplaceResult result = OsFile::replaceAtomically(target, content);
-    if (result == OsFile::ReplaceResult::Done)
+    // A folder that takes no new file, or a disk without room for one, leaves
+    // writing through the old file, which secures its room before it changes.
+    if (OsFile::replaceAtomically(target, content) == OsFile::ReplaceResult::Done)
         return;
-    if (result == OsFile::ReplaceResult::FolderRefused && exists && OsFile::rewriteInPlace(target, content))
+    if (exists && OsFile::rewriteInPlace(target, content))
         return;
     throw EIniFileException("In " + m_fileName + " kann nicht geschrieben werden");
 }

@@ -7,14 +7,18 @@
 //
 // Every call goes to the file itself: reads parse the file as it is on disk,
 // and each write is on disk, complete and atomically replaced, before it
-// returns. Nothing is cached, so UpdateFile has nothing left to flush.
+// returns. Where the folder takes no new file, or the disk has no room for
+// one, the write goes through the old file, whose room is secured first: a
+// failed write leaves the file byte for byte as it was. Nothing is cached,
+// so UpdateFile has nothing left to flush.
 //
 // Reading follows the profile functions: section and key names compare
 // case-insensitively (ASCII), blanks around names and values are ignored, a
 // value in matching quotes loses them, the first matching section and the
 // first matching key in it win, and a missing file, section or key gives the
 // default. Writing changes only the line of the key written (or adds one) and
-// keeps every other byte of the file.
+// keeps every other byte of the file. A UTF-8 byte-order mark at the start
+// is no part of the first line, and stays.
 //
 // A file larger than MaxFileSize is never loaded: reads give the default, as
 // for a missing file, and writes throw, as for a file that cannot be written.

@@ -317,9 +317,13 @@ TMD5Digest MD5Stream(TStream* const stream)
                 throw EReadError("The stream reported an impossible byte count");
             total += n;
             MD5Update(context, buffer, static_cast<std::uint32_t>(n));
-            if (n == 0 || total == size)
+            if (n == 0 || total >= size)
                 break;
         }
+        // Data that ends early or runs past the size taken at the start
+        // changed while it was read: no digest of a part or a mix.
+        if (total != size)
+            throw EReadError("The data changed while it was read");
     } catch (...) {
         // The read error is the one worth reporting, not a failed seek back.
         try {
@@ -338,7 +342,13 @@ TMD5Digest MD5Stream(TStream* const stream)
 TMD5Digest MD5File(const std::string& fileName)
 {
     TFileStream stream(fileName);
-    return MD5Stream(&stream);
+    const OsFile::Stamp before = stream.Stamp();
+    const TMD5Digest digest = MD5Stream(&stream);
+    // Rewritten to the same size, or grown after the last read: only the
+    // handle's size and times tell.
+    if (stream.Stamp() != before)
+        throw EReadError("Cannot read file \"" + fileName + "\". The file changed while it was read");
+    return digest;
 }
 
 bool MD5DigestCompare(const TMD5Digest& a, const TMD5Digest& b)

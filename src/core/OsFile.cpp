@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <utility>
@@ -66,6 +67,67 @@ void OsFile::throwReadError(const std::string& reason) const
     throw EReadError("Cannot read file \"" + m_path + "\". " + reason);
 }
 
+OsFile::TestFaults& OsFile::testFaults()
+{
+    static TestFaults faults;
+    return faults;
+}
+
+void OsFile::refuseNewFileForTests(const std::string& path, Mode mode)
+{
+    const bool makesFile = mode == Mode::CreateNew || (mode == Mode::ReadWriteCreate && !exists(path));
+    if (testFaults().noNewFiles && makesFile)
+        throwOpenError(path, "No space left on device");
+}
+
+std::int64_t OsFile::read(void* buffer, std::int64_t count)
+{
+    const std::int64_t n = readRaw(buffer, count);
+    if (const auto& afterRead = testFaults().afterRead)
+        afterRead(m_path);
+    return n;
+}
+
+bool OsFile::writeAll(const void* data, std::size_t count)
+{
+    TestFaults& faults = testFaults();
+    if (faults.room < 0)
+        return writeRaw(data, count);
+    // Only bytes past the end take room; what fits is written, as on a full disk.
+    std::int64_t growth = 0;
+    try {
+        growth = std::max<std::int64_t>(0, position() + static_cast<std::int64_t>(count) - size());
+    } catch (const Exception&) {
+        return false;
+    }
+    const std::int64_t granted = std::min(growth, faults.room);
+    faults.room -= granted;
+    const std::size_t fits = count - static_cast<std::size_t>(growth - granted);
+    return writeRaw(data, fits) && fits == count;
+}
+
+bool OsFile::secureRoom(std::int64_t oldLength, std::string_view tail)
+{
+    const std::int64_t length = oldLength + static_cast<std::int64_t>(tail.size());
+    TestFaults& faults = testFaults();
+    if (!faults.noReservation) {
+        if (faults.room >= 0) {
+            // A full disk refuses the whole reservation.
+            const auto growth = static_cast<std::int64_t>(tail.size());
+            if (growth > faults.room)
+                return false;
+            faults.room -= growth;
+        }
+        switch (reserve(length)) {
+            case Reservation::Done: return true;
+            case Reservation::Refused: return false;
+            case Reservation::WriteTail: break;
+        }
+    }
+    // Writing the new tail past the old end takes the blocks just as well.
+    return seek(oldLength) == oldLength && writeAll(tail.data(), tail.size());
+}
+
 OsFile::ReplaceResult OsFile::replaceAtomically(const std::string& path, std::string_view content)
 {
     // The new file's name only adds to the old one's, so it lies in the same
@@ -112,8 +174,22 @@ bool OsFile::rewriteInPlace(const std::string& path, std::string_view content)
 {
     try {
         OsFile file = open(path, Mode::ReadWriteExisting);
-        const bool written = file.writeAll(content.data(), content.size())
-            && file.truncate(static_cast<std::int64_t>(content.size())) && file.sync();
+        const std::int64_t oldLength = file.size();
+        const auto length = static_cast<std::int64_t>(content.size());
+        // Room first: a disk that is full refuses here, while every old byte
+        // is still in place, and the file is cut back to its old length.
+        bool secured = length <= oldLength;
+        try {
+            secured = secured || file.secureRoom(oldLength, content.substr(static_cast<std::size_t>(oldLength)));
+        } catch (const Exception&) {
+        }
+        if (!secured) {
+            file.truncate(oldLength);
+            file.close();
+            return false;
+        }
+        const bool written =
+            file.seek(0) == 0 && file.writeAll(content.data(), content.size()) && file.truncate(length) && file.sync();
         return file.close() && written;
     } catch (...) {
         return false;

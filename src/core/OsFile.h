@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,18 @@ public:
     OsFile& operator=(const OsFile&) = delete;
     ~OsFile();
 
-    // These three throw EReadError.
+    // What tells whether a file changed, taken from the open handle. `changed`
+    // is the POSIX change time, which no program can set back (0 on Windows).
+    struct Stamp
+    {
+        std::int64_t size = 0;
+        std::int64_t modified = 0;
+        std::int64_t changed = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
+    // These four throw EReadError.
+    Stamp stamp() const;
     std::int64_t size() const;
     std::int64_t seek(std::int64_t offset); // from the beginning; returns the new position
     std::int64_t seekEnd();                 // returns the new position
@@ -62,13 +74,30 @@ public:
     // the new content whole. An existing file's attributes carry over.
     static ReplaceResult replaceAtomically(const std::string& path, std::string_view content);
     // Writes content through the existing file itself and cuts it to that
-    // length: for a folder that takes no new file. Not atomic.
+    // length: for a folder that takes no new file. The room for a longer
+    // content is secured first, so a full disk fails before any old byte is
+    // overwritten and leaves the file as it was.
     static bool rewriteInPlace(const std::string& path, std::string_view content);
     // True when path is an existing file this process may write.
     static bool isWritable(const std::string& path);
     // The file a symbolic link at path names, else path itself: a replacement
     // goes to the file, and the link stays.
     static std::string linkTarget(const std::string& path);
+    // True when both paths name one existing file, through links too.
+    static bool sameFile(const std::string& first, const std::string& second);
+
+    // Conditions that tests and fuzz targets play; the program sets none.
+    struct TestFaults
+    {
+        // Bytes that all files together may still grow by, as on a disk that
+        // fills up; negative: no limit.
+        std::int64_t room = -1;
+        bool noNewFiles = false;    // the folder takes no new file (no free inode)
+        bool noReservation = false; // a file system that cannot reserve blocks
+        // Runs after every read with the file's path; may change the file.
+        std::function<void(const std::string&)> afterRead;
+    };
+    static TestFaults& testFaults();
 
 private:
     // A POSIX descriptor or a Windows HANDLE; -1 is invalid for both.
@@ -80,6 +109,17 @@ private:
 
     [[noreturn]] static void throwOpenError(const std::string& path, const std::string& reason);
     [[noreturn]] void throwReadError(const std::string& reason) const;
+    static void refuseNewFileForTests(const std::string& path, Mode mode);
+
+    // The system's parts of read, writeAll and rewriteInPlace.
+    std::int64_t readRaw(void* buffer, std::int64_t count);
+    bool writeRaw(const void* data, std::size_t count);
+    std::int64_t position() const;
+    enum class Reservation { Done, Refused, WriteTail };
+    // Makes the file length bytes long with its blocks taken; WriteTail when
+    // the system cannot promise the blocks, so the caller writes them.
+    Reservation reserve(std::int64_t length);
+    bool secureRoom(std::int64_t oldLength, std::string_view tail);
 
     // The system's parts of replaceAtomically.
     void copyAttributesFrom(const std::string& original);

@@ -27,3 +27,8 @@ std::int64_t TFileStream::Read(void* buffer, std::int64_t count)
     m_position += n;
     return n;
 }
+
+OsFile::Stamp TFileStream::Stamp() const
+{
+    return m_file.stamp();
+}

@@ -35,6 +35,9 @@ public:
     std::int64_t Seek(std::int64_t offset) override;
     std::int64_t Read(void* buffer, std::int64_t count) override;
 
+    // The file's size and times from the open handle.
+    OsFile::Stamp Stamp() const;
+
 private:
     OsFile m_file;
     std::int64_t m_position = 0;

@@ -62,7 +62,10 @@ TEST(ChecksumFileNameTest, CutsFourCharactersOfTheNameOnly)
         {"/Data/äöüßx", "/Data/ä.md5"},
         {"/Daten/Übergröße/ä", "/Daten/Übergröße/ä.md5"},
         // Broken UTF-8 right after a delimiter never hides the delimiter.
-        {"/Data/\xA4\xA4" "abcde", "/Data/\xA4\xA4" "a.md5"},
+        {"/Data/\xA4\xA4"
+         "abcde",
+         "/Data/\xA4\xA4"
+         "a.md5"},
         {"/Data/\xA4\xA4", "/Data/\xA4\xA4.md5"},
     };
 #endif
@@ -242,6 +245,59 @@ TEST_F(WriteToTextFileTest, FailsWhenTheFileCannotBeOpened)
     EXPECT_TRUE(fs::is_empty(dir / "folder.md5"));
     EXPECT_EQ(readBytes(pathOf("plain")), "x");
     EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
+// A save never appends to the file it describes: not by its own name (the
+// checksum of list.md5), not through a hard or a symbolic link.
+TEST_F(WriteToTextFileTest, SaveChecksumLineNeverWritesIntoTheHashedFile)
+{
+    enum class Link { None, Hard, Symbolic, HashedIsSymbolic };
+    struct Row
+    {
+        const char* what;
+        std::string hashed;
+        std::optional<std::string> checksumFile; // its content before; none: missing
+        Link link;
+        bool saved;
+    };
+    std::vector<Row> rows = {
+        {"the checksum of the checksum file", "list.md5", "d41d8cd98f00b204e9800998ecf8427e  empty\r\n", Link::None,
+         false},
+        {"a hard link to the hashed file", "data.bin", std::nullopt, Link::Hard, false},
+        {"a checksum file of its own", "setup.exe", "d41d8cd98f00b204e9800998ecf8427e  empty\r\n", Link::None, true},
+        {"no checksum file yet", "setup.exe", std::nullopt, Link::None, true},
+    };
+#ifndef _WIN32
+    // Symbolic links need special rights on Windows.
+    rows.push_back({"a symbolic link to the hashed file", "image.iso", std::nullopt, Link::Symbolic, false});
+    rows.push_back({"the hashed file a symbolic link to it", "sums.txt", "old\r\n", Link::HashedIsSymbolic, false});
+#endif
+    const std::string sum = "900150983cd24fb0d6963f7d28e17f72";
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const fs::path sub = dir / std::to_string(n++);
+        fs::create_directory(sub);
+        const std::string hashed = Utf8(sub / row.hashed);
+        const std::string target = ChecksumFileName(hashed);
+        if (row.checksumFile)
+            writeBytes(target, *row.checksumFile);
+        if (row.link == Link::HashedIsSymbolic)
+            fs::create_symlink(fs::path(target).filename(), hashed);
+        else if (target != hashed)
+            writeBytes(hashed, "abc");
+        if (row.link == Link::Hard)
+            fs::create_hard_link(hashed, target);
+        if (row.link == Link::Symbolic)
+            fs::create_symlink(fs::path(hashed).filename(), target);
+        const std::string hashedBefore = readBytes(hashed);
+        const std::string targetBefore = readBytes(target);
+
+        EXPECT_EQ(SaveChecksumLine(hashed, sum), row.saved);
+
+        EXPECT_EQ(readBytes(hashed), hashedBefore);
+        EXPECT_EQ(readBytes(target), row.saved ? targetBefore + ChecksumFileLine(sum, hashed) + "\r\n" : targetBefore);
+    }
 }
 
 #ifndef _WIN32

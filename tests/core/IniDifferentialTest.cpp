@@ -212,6 +212,13 @@ const std::vector<IniCase> Cases = {
      "[Settings]\r\njunk line\r\nTop=1\r\n",
      {Read{"Settings", "Top", 1}, Write{"Settings", "Left", "2"}},
      "[Settings]\r\njunk line\r\nTop=1\r\nLeft=2\r\n"},
+    // Notepad's UTF-8 mark: no part of the first line, and kept. Windows' own
+    // profile functions read it as text and append a second [Settings];
+    // Wine's, like ours, do not.
+    {"a UTF-8 mark before the first section",
+     "\xEF\xBB\xBF[Settings]\r\nTop=1\r\n",
+     {Read{"Settings", "Top", 1}, Write{"Settings", "Top", "2"}, Write{"Settings", "Left", "3"}},
+     "\xEF\xBB\xBF[Settings]\r\nTop=2\r\nLeft=3\r\n"},
     {"LF line ends",
      "[Settings]\nTop=1\nLeft=2\n",
      {Read{"Settings", "Left", 2}, Write{"Settings", "Top", "5"}, Write{"Settings", "Language", "1"}},

@@ -204,6 +204,8 @@ TEST_F(IniFileTest, ReadStringFindsKeysLikeTheProfileReader)
         {"text after the header", "[Settings] ; note\nTop=1\n", "Settings", "Top", "1"},
         {"missing section", "[Other]\nTop=1\n", "Settings", "Top", def},
         {"empty file", "", "Settings", "Top", def},
+        {"UTF-8 mark before the first section", "\xEF\xBB\xBF[Settings]\r\nTop=5\r\n", "Settings", "Top", "5"},
+        {"a mark within the file is text", "[Other]\n\xEF\xBB\xBF[Settings]\nTop=5\n", "Settings", "Top", def},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -336,6 +338,15 @@ TEST_F(IniFileTest, WritesChangeOnlyTheirOwnLine)
          {{"Settings", "Top", "1"}},
          "; old\r[Settings]\nTop=1\n\n[Other]\n"},
         {"empty file", "", {{"Settings", "Top", "1"}}, "[Settings]" + kNewLine + "Top=1" + kNewLine},
+        // As Notepad saves UTF-8: the mark is no part of the first line, and stays.
+        {"UTF-8 mark before the first section",
+         "\xEF\xBB\xBF[Settings]\r\nTop=1\r\n",
+         {{"Settings", "Top", "2"}, {"Settings", "Left", "3"}},
+         "\xEF\xBB\xBF[Settings]\r\nTop=2\r\nLeft=3\r\n"},
+        {"only a UTF-8 mark",
+         "\xEF\xBB\xBF",
+         {{"Settings", "Top", "1"}},
+         "\xEF\xBB\xBF[Settings]" + kNewLine + "Top=1" + kNewLine},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

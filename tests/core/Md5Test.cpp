@@ -1,17 +1,34 @@
 #include "Exception.h"
 #include "Md5.h"
 #include "Md5Context.h"
+#include "OsFile.h"
 #include "Stream.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include "WinApi.h"
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #if QUARVEL_HAVE_OPENSSL
 #include <openssl/evp.h>
@@ -132,6 +149,13 @@ public:
         m_failure = failure;
     }
 
+    // Changes the data right after that read, as another program may change a file.
+    void changeAfterRead(int readNumber, std::function<void(std::string&)> change)
+    {
+        m_changeAt = readNumber;
+        m_change = std::move(change);
+    }
+
     std::int64_t Size() override { return static_cast<std::int64_t>(m_data.size()); }
     std::int64_t Position() override { return m_position; }
     std::int64_t Seek(std::int64_t offset) override { return m_position = offset; }
@@ -146,12 +170,16 @@ public:
         const std::int64_t n = std::clamp<std::int64_t>(Size() - m_position, 0, std::min(count, m_maxRead));
         std::memcpy(buffer, m_data.data() + m_position, static_cast<std::size_t>(n));
         m_position += n;
+        if (reads == m_changeAt)
+            m_change(m_data);
         return n;
     }
 
     int reads = 0;
 
 private:
+    std::function<void(std::string&)> m_change;
+    int m_changeAt = 0;
     std::string m_data;
     std::int64_t m_position = 0;
     std::int64_t m_maxRead = INT64_MAX;
@@ -446,6 +474,40 @@ TEST(Md5StreamTest, FailedReadRaisesAndRestoresThePosition)
     }
 }
 
+// Data that changes between reads, as a file another program cuts or appends
+// to: the digest is the data's as it was, or there is none.
+TEST(Md5StreamTest, DataChangedWhileReadRaisesOrIsTheOriginal)
+{
+    struct Row
+    {
+        const char* name;
+        std::size_t size;
+        std::function<void(std::string&)> change;
+        bool raises;
+    };
+    const Row rows[] = {
+        {"cut to half", 5 * 4096 + 100, [](std::string& d) { d.resize(d.size() / 2); }, true},
+        {"cut to nothing", 5 * 4096 + 100, [](std::string& d) { d.clear(); }, true},
+        {"appended: a read runs past the size", 5 * 4096 + 100, [](std::string& d) { d += std::string(5000, 'x'); },
+         true},
+        {"appended at a buffer's end: reading stops at the size", 5 * 4096,
+         [](std::string& d) { d += std::string(5000, 'x'); }, false},
+    };
+    std::mt19937 random(10);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string data = RandomBytes(row.size, random);
+        MemoryStream stream(data);
+        stream.Seek(77);
+        stream.changeAfterRead(2, row.change);
+        if (row.raises)
+            EXPECT_THROW(MD5Stream(&stream), EReadError);
+        else
+            EXPECT_EQ(MD5Stream(&stream), MD5Buffer(data.data(), static_cast<std::int32_t>(data.size())));
+        EXPECT_EQ(stream.Position(), 77);
+    }
+}
+
 // Sizes, positions and the running total are 64-bit: a stream just over 4 GiB
 // whose size is a multiple of the buffer is read to its end.
 TEST(Md5StreamTest, StreamOverFourGiBIsDigestedWhole)
@@ -487,6 +549,176 @@ TEST(Md5File, MissingFileRaisesOpenErrorNamingIt)
         EXPECT_NE(e.Message().find(file), std::string::npos) << e.Message();
     }
 }
+
+// Runs a change of the file after the first read of every file the library reads.
+class ChangeAfterFirstRead final
+{
+public:
+    explicit ChangeAfterFirstRead(std::function<void(const std::string&)> change)
+    {
+        OsFile::testFaults().afterRead = [this, change](const std::string& path) {
+            if (m_done)
+                return;
+            m_done = true;
+            change(path);
+        };
+    }
+    ~ChangeAfterFirstRead() { OsFile::testFaults().afterRead = nullptr; }
+    ChangeAfterFirstRead(const ChangeAfterFirstRead&) = delete;
+    ChangeAfterFirstRead& operator=(const ChangeAfterFirstRead&) = delete;
+
+private:
+    bool m_done = false;
+};
+
+// Another program sets the file's modification time to 2001-01-01, as a
+// backup or a sync tool may. On Windows that needs only the right to write
+// attributes, which share mode 0 does not refuse.
+void SetModifiedTo2001(const std::string& path)
+{
+#ifdef _WIN32
+    const HANDLE file =
+        ::CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    const std::uint64_t ticks = 126'227'808'000'000'000; // 100 ns steps since 1601
+    const FILETIME written{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+    EXPECT_TRUE(::SetFileTime(file, nullptr, nullptr, &written));
+    ::CloseHandle(file);
+#else
+    const timespec times[2] = {{978'307'200, 0}, {978'307'200, 0}};
+    EXPECT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+#endif
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A file that changes between two reads gives no digest. The file was last
+// written a day ago, so that a change in the same tick of the clock as its
+// creation still shows.
+TEST(Md5File, FileChangedWhileReadRaises)
+{
+    using namespace std::chrono_literals;
+    const auto dayAgo = std::filesystem::file_time_type::clock::now() - 24h;
+    struct Row
+    {
+        const char* name;
+        std::function<void(const std::string&)> change;
+    };
+    std::vector<Row> rows = {
+        {"modification time set", [](const std::string& path) { SetModifiedTo2001(path); }},
+    };
+#ifndef _WIN32
+    // On Windows no other program can write a file opened with share mode 0.
+    const auto rewrite = [](const std::string& path, int flags, std::size_t size, char byte) {
+        const int fd = ::open(path.c_str(), O_WRONLY | flags);
+        ASSERT_NE(fd, -1);
+        const std::string bytes(size, byte);
+        EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        ::close(fd);
+    };
+    rows.push_back({"cut to half", [](const std::string& path) { EXPECT_EQ(::truncate(path.c_str(), 10000), 0); }});
+    rows.push_back(
+        {"cut and rewritten to the same size", [&](const std::string& path) { rewrite(path, O_TRUNC, 20000, 'y'); }});
+    rows.push_back({"appended", [&](const std::string& path) { rewrite(path, O_APPEND, 5000, 'z'); }});
+#endif
+    const TempFolder folder("quarvel-md5-");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string file = folder.write("changing", std::string(20000, 'x'));
+        std::filesystem::last_write_time(file, dayAgo);
+        {
+            const ChangeAfterFirstRead change(row.change);
+            EXPECT_THROW(MD5File(file), EReadError);
+        }
+        // Unchanged, the same file gives its digest.
+        EXPECT_EQ(MD5File(file), MD5String(FileBytes(file)));
+    }
+}
+
+#ifndef _WIN32
+// Another process cuts, rewrites or appends to a large file while it is
+// hashed: it waits until the lock shows the file held, then changes it.
+// Linux only: on Windows no other program can write a file held with share
+// mode 0.
+TEST(Md5File, AnotherProgramChangingALargeFileGivesNoMix)
+{
+    const TempFolder folder("quarvel-md5-");
+    std::string original(16 << 20, '\0');
+    for (std::size_t i = 0; i < original.size(); ++i)
+        original[i] = static_cast<char>((i * 2654435761u) >> 13);
+    const TMD5Digest expected = MD5String(original);
+    enum class Change { Cut, Rewrite, Append };
+    for (const Change change : {Change::Cut, Change::Rewrite, Change::Append}) {
+        SCOPED_TRACE("change " + std::to_string(static_cast<int>(change)));
+        const std::string file = folder.write("large", original);
+        int done[2];
+        int ready[2];
+        ASSERT_EQ(::pipe(done), 0);
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            ::close(done[1]);
+            ::fcntl(done[0], F_SETFL, O_NONBLOCK);
+            const int fd = ::open(file.c_str(), O_RDWR | (change == Change::Append ? O_APPEND : 0));
+            // Made ready first, so that the change follows the lock at once.
+            const std::string other(original.size(), 'y');
+            char byte = 1;
+            if (::write(ready[1], &byte, 1) != 1)
+                ::_exit(2);
+            for (;;) {
+                if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+                    break; // the hash has begun
+                ::flock(fd, LOCK_UN);
+                if (::read(done[0], &byte, 1) >= 0)
+                    ::_exit(1); // it ended before we saw it
+            }
+            bool ok = true;
+            if (change == Change::Cut)
+                ok = ::ftruncate(fd, static_cast<off_t>(original.size() / 2)) == 0;
+            else if (change == Change::Rewrite)
+                ok = ::ftruncate(fd, 0) == 0 && ::pwrite(fd, other.data(), other.size(), 0) == ssize_t(other.size());
+            else
+                ok = ::write(fd, other.data(), 4096) == 4096;
+            ::_exit(ok ? 0 : 2);
+        }
+        ::close(done[0]);
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
+        bool raised = false;
+        TMD5Digest digest{};
+        // The child's look at the lock may hold it a moment: the open then fails, and is tried again.
+        for (int attempt = 0; attempt < 10000; ++attempt) {
+            try {
+                digest = MD5File(file);
+                break;
+            } catch (const EFOpenError&) {
+            } catch (const EReadError&) {
+                raised = true;
+                break;
+            }
+        }
+        ::close(done[1]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_NE(WEXITSTATUS(status), 2) << "the child could not change the file";
+        EXPECT_TRUE(raised || digest == expected) << "a digest of neither the old content nor nothing";
+        const char* outcome = raised   ? "read error"
+            : digest != expected       ? "a digest of a mix"
+            : WEXITSTATUS(status) == 1 ? "hashed before the change"
+                                       : "the old digest";
+        std::printf("change %d: %s\n", static_cast<int>(change), outcome);
+    }
+}
+#endif
 
 // ---------------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -196,6 +197,116 @@ TEST_F(OsFileTest, RewriteInPlaceKeepsTheFileAndCutsIt)
     EXPECT_EQ(contents(file), "Top=1\n");
     EXPECT_FALSE(OsFile::rewriteInPlace(path("missing"), "x"));
     EXPECT_FALSE(fs::exists(path("missing")));
+}
+
+// Plays a disk with that many bytes of room (and the other faults) for the
+// object's life.
+class FullDisk final
+{
+public:
+    explicit FullDisk(std::int64_t room, bool noReservation = false, bool noNewFiles = false)
+    {
+        OsFile::testFaults().room = room;
+        OsFile::testFaults().noReservation = noReservation;
+        OsFile::testFaults().noNewFiles = noNewFiles;
+    }
+    ~FullDisk() { OsFile::testFaults() = {}; }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+};
+
+// Written in place, the file is either whole with the new content or still
+// the old one: the room for a longer content is secured before any old byte
+// is overwritten, by a reservation or, where the file system has none, by
+// writing the new tail first.
+TEST_F(OsFileTest, RewriteInPlaceOnAFullDiskIsWholeOrNothing)
+{
+    const std::string before = "[Settings]\r\nTop=1\r\nLeft=2\r\n";
+    const std::string longer = "[Settings]\r\nTop=-1234567\r\nLeft=-7654321\r\nStayOnTop=1\r\n";
+    const std::string shorter = "[Settings]\r\nTop=5\r\n";
+    const std::int64_t growth = static_cast<std::int64_t>(longer.size() - before.size());
+    for (const bool noReservation : {false, true}) {
+        for (std::int64_t room = 0; room <= growth + 1; ++room) {
+            SCOPED_TRACE("room " + std::to_string(room) + (noReservation ? ", no reservation" : ""));
+            const std::string file = write("settings.ini", before);
+            bool written = false;
+            {
+                const FullDisk disk(room, noReservation);
+                written = OsFile::rewriteInPlace(file, longer);
+            }
+            EXPECT_EQ(written, room >= growth);
+            EXPECT_EQ(contents(file), written ? longer : before);
+        }
+    }
+    // Shrinking needs no room at all.
+    const std::string file = write("settings.ini", before);
+    {
+        const FullDisk disk(0);
+        EXPECT_TRUE(OsFile::rewriteInPlace(file, shorter));
+    }
+    EXPECT_EQ(contents(file), shorter);
+}
+
+// Whatever the room, the atomic replacement leaves the old file or the new
+// one, and nothing beside it.
+TEST_F(OsFileTest, ReplaceAtomicallyOnAFullDiskIsWholeOrNothing)
+{
+    const std::string before = "[Settings]\r\nTop=1\r\n";
+    const std::string after = "[Settings]\r\nTop=1\r\nLeft=2\r\n";
+    const auto size = static_cast<std::int64_t>(after.size());
+    for (std::int64_t room = 0; room <= size; ++room) {
+        for (const bool noNewFiles : {false, true}) {
+            SCOPED_TRACE("room " + std::to_string(room) + (noNewFiles ? ", no new file" : ""));
+            const std::string file = write("settings.ini", before);
+            OsFile::ReplaceResult result;
+            {
+                const FullDisk disk(room, false, noNewFiles);
+                result = OsFile::replaceAtomically(file, after);
+            }
+            const OsFile::ReplaceResult expected = noNewFiles ? OsFile::ReplaceResult::FolderRefused
+                : room < size                                 ? OsFile::ReplaceResult::WriteFailed
+                                                              : OsFile::ReplaceResult::Done;
+            EXPECT_EQ(result, expected);
+            EXPECT_EQ(contents(file), result == OsFile::ReplaceResult::Done ? after : before);
+            EXPECT_EQ(entries(), std::set<std::string>{"settings.ini"});
+        }
+    }
+}
+
+// Two names of one file, through a hard link or a symbolic link, are the same
+// file; the check asks for no access, so a file held elsewhere is no obstacle.
+TEST_F(OsFileTest, SameFileSeesThroughLinks)
+{
+    const std::string data = write("data.bin", "abc");
+    const std::string other = write("other.bin", "abc");
+    fs::create_hard_link(data, path("hard.bin"));
+    struct Row
+    {
+        const char* what;
+        std::string first;
+        std::string second;
+        bool same;
+    };
+    std::vector<Row> rows = {
+        {"one name", data, data, true},
+        {"a hard link", data, path("hard.bin"), true},
+        {"another file with the same bytes", data, other, false},
+        {"a missing file", data, path("missing.bin"), false},
+        {"both missing", path("missing.bin"), path("missing.bin"), false},
+    };
+#ifndef _WIN32
+    // Symbolic links need special rights on Windows.
+    fs::create_symlink("data.bin", path("soft.bin"));
+    rows.push_back({"a symbolic link", path("soft.bin"), data, true});
+    rows.push_back({"a dangling symbolic link", path("dangling.bin"), path("missing.bin"), false});
+    fs::create_symlink("missing.bin", path("dangling.bin"));
+#endif
+    OsFile held = OsFile::open(data, OsFile::Mode::ReadWriteExisting);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(OsFile::sameFile(row.first, row.second), row.same);
+        EXPECT_EQ(OsFile::sameFile(row.second, row.first), row.same);
+    }
 }
 
 TEST_F(OsFileTest, WritableMeansAnExistingFileWeMayWrite)

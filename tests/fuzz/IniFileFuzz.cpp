@@ -20,6 +20,8 @@
 namespace
 {
 
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
@@ -172,6 +174,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(false, "a file in a private temporary folder can be written");
     }
     Require(ini.ReadString(section, key, value + "-default") == value, "the value read back is the value written");
-    CheckOnlyKeyLineChanged(SplitLines(before), SplitLines(ReadFile(path)), section, key, value);
+    // A UTF-8 mark at the start is no part of the first line, and stays.
+    const std::string after = ReadFile(path);
+    std::string_view old = before;
+    std::string_view now = after;
+    const bool marked = old.starts_with(Utf8Mark);
+    Require(now.starts_with(Utf8Mark) == marked, "the mark stays, and no mark is made");
+    if (marked) {
+        old.remove_prefix(Utf8Mark.size());
+        now.remove_prefix(Utf8Mark.size());
+    }
+    CheckOnlyKeyLineChanged(SplitLines(old), SplitLines(now), section, key, value);
     return 0;
 }

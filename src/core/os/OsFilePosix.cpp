@@ -60,6 +60,7 @@ bool LockExclusive(int fd, int& error)
 
 OsFile OsFile::open(const std::string& path, Mode mode)
 {
+    refuseNewFileForTests(path, mode);
     // Non-blocking at first, so that a FIFO without a writer cannot hang the open.
     int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     flags |= mode == Mode::ReadExisting ? O_RDONLY : O_RDWR;
@@ -104,6 +105,15 @@ OsFile OsFile::open(const std::string& path, Mode mode)
     return file;
 }
 
+OsFile::Stamp OsFile::stamp() const
+{
+    struct stat info;
+    if (::fstat(Descriptor(m_handle), &info) != 0)
+        throwReadError(SystemText(errno));
+    const auto nanoseconds = [](const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+    return {size(), nanoseconds(info.st_mtim), nanoseconds(info.st_ctim)};
+}
+
 std::int64_t OsFile::size() const
 {
     const int fd = Descriptor(m_handle);
@@ -137,7 +147,15 @@ std::int64_t OsFile::seekEnd()
     return position;
 }
 
-std::int64_t OsFile::read(void* buffer, std::int64_t count)
+std::int64_t OsFile::position() const
+{
+    const off_t position = ::lseek(Descriptor(m_handle), 0, SEEK_CUR);
+    if (position == -1)
+        throwReadError(SystemText(errno));
+    return position;
+}
+
+std::int64_t OsFile::readRaw(void* buffer, std::int64_t count)
 {
     if (count < 0)
         throwReadError(SystemText(EINVAL));
@@ -152,7 +170,7 @@ std::int64_t OsFile::read(void* buffer, std::int64_t count)
     return n;
 }
 
-bool OsFile::writeAll(const void* data, std::size_t count)
+bool OsFile::writeRaw(const void* data, std::size_t count)
 {
     const char* bytes = static_cast<const char*>(data);
     while (count > 0) {
@@ -174,6 +192,18 @@ bool OsFile::truncate(std::int64_t size)
         result = ::ftruncate(Descriptor(m_handle), static_cast<off_t>(size));
     while (result == -1 && errno == EINTR);
     return result == 0;
+}
+
+OsFile::Reservation OsFile::reserve(std::int64_t length)
+{
+    int result;
+    do
+        result = ::posix_fallocate(Descriptor(m_handle), 0, static_cast<off_t>(length));
+    while (result == EINTR);
+    if (result == 0)
+        return Reservation::Done;
+    // Some network and FUSE file systems cannot reserve.
+    return result == EOPNOTSUPP || result == ENOSYS || result == EINVAL ? Reservation::WriteTail : Reservation::Refused;
 }
 
 bool OsFile::close()
@@ -267,4 +297,12 @@ std::string OsFile::linkTarget(const std::string& path)
         return path;
     const fs::path resolved = fs::weakly_canonical(path, ec);
     return ec ? path : resolved.string();
+}
+
+bool OsFile::sameFile(const std::string& first, const std::string& second)
+{
+    struct stat one;
+    struct stat other;
+    return ::stat(first.c_str(), &one) == 0 && ::stat(second.c_str(), &other) == 0 && one.st_dev == other.st_dev
+        && one.st_ino == other.st_ino;
 }

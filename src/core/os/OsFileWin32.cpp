@@ -12,6 +12,20 @@
 namespace
 {
 
+// The volume and the file's index: what names one file, whichever link leads to it.
+bool FileIdentity(const std::string& path, BY_HANDLE_FILE_INFORMATION& info)
+{
+    // No access asked and all sharing allowed: never in conflict with a
+    // program that holds the file.
+    const HANDLE handle = ::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    const bool known = ::GetFileInformationByHandle(handle, &info) != 0;
+    ::CloseHandle(handle);
+    return known;
+}
+
 std::string SystemText(DWORD error)
 {
     char* buffer = nullptr;
@@ -57,6 +71,7 @@ bool TruncateAt(HANDLE file, std::int64_t size)
 
 OsFile OsFile::open(const std::string& path, Mode mode)
 {
+    refuseNewFileForTests(path, mode);
     DWORD access = mode == Mode::ReadExisting ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
     DWORD disposition = mode == Mode::ReadWriteCreate ? OPEN_ALWAYS : OPEN_EXISTING;
     if (mode == Mode::CreateNew) {
@@ -85,6 +100,18 @@ OsFile OsFile::open(const std::string& path, Mode mode)
     return file;
 }
 
+OsFile::Stamp OsFile::stamp() const
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!::GetFileInformationByHandle(Native(m_handle), &info))
+        throwReadError(SystemText(::GetLastError()));
+    const auto join = [](DWORD high, DWORD low) {
+        return static_cast<std::int64_t>((std::uint64_t{high} << 32) | low);
+    };
+    return {join(info.nFileSizeHigh, info.nFileSizeLow),
+            join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime), 0};
+}
+
 std::int64_t OsFile::size() const
 {
     LARGE_INTEGER size;
@@ -109,7 +136,15 @@ std::int64_t OsFile::seekEnd()
     return position;
 }
 
-std::int64_t OsFile::read(void* buffer, std::int64_t count)
+std::int64_t OsFile::position() const
+{
+    std::int64_t position = 0;
+    if (!MoveTo(Native(m_handle), 0, FILE_CURRENT, position))
+        throwReadError(SystemText(::GetLastError()));
+    return position;
+}
+
+std::int64_t OsFile::readRaw(void* buffer, std::int64_t count)
 {
     if (count < 0)
         throwReadError(SystemText(ERROR_INVALID_PARAMETER));
@@ -121,7 +156,7 @@ std::int64_t OsFile::read(void* buffer, std::int64_t count)
     return n;
 }
 
-bool OsFile::writeAll(const void* data, std::size_t count)
+bool OsFile::writeRaw(const void* data, std::size_t count)
 {
     const char* bytes = static_cast<const char*>(data);
     while (count > 0) {
@@ -138,6 +173,13 @@ bool OsFile::writeAll(const void* data, std::size_t count)
 bool OsFile::truncate(std::int64_t size)
 {
     return TruncateAt(Native(m_handle), size);
+}
+
+OsFile::Reservation OsFile::reserve(std::int64_t length)
+{
+    // Setting the end takes the clusters on NTFS; other file systems (and
+    // Wine on a Unix one) may leave a sparse range, so the tail is written too.
+    return TruncateAt(Native(m_handle), length) ? Reservation::WriteTail : Reservation::Refused;
 }
 
 bool OsFile::close()
@@ -215,4 +257,13 @@ std::string OsFile::linkTarget(const std::string& path)
 {
     // Links need special rights on Windows and are rare; the name given is replaced.
     return path;
+}
+
+bool OsFile::sameFile(const std::string& first, const std::string& second)
+{
+    BY_HANDLE_FILE_INFORMATION one;
+    BY_HANDLE_FILE_INFORMATION other;
+    return FileIdentity(first, one) && FileIdentity(second, other)
+        && one.dwVolumeSerialNumber == other.dwVolumeSerialNumber && one.nFileIndexHigh == other.nFileIndexHigh
+        && one.nFileIndexLow == other.nFileIndexLow;
 }
