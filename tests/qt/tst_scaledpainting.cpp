@@ -6,8 +6,10 @@
 #include "TFlatCheckBox.h"
 
 #include <QPixmap>
+#include <QScopeGuard>
 
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -99,13 +101,19 @@ private slots:
     void edgesDrawnWhole();
 
 private:
-    qreal m_ratio = 1;
+    std::unique_ptr<MainWindowFixture> m_window;
 };
 
 void TestScaledPainting::initTestCase()
 {
-    m_ratio = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
-    QVERIFY(m_ratio >= 1);
+    // One window for all rows: nothing here changes its state for long.
+    m_window = std::make_unique<MainWindowFixture>();
+    Tfrm_MAIN* form = m_window->form.get();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    // The factor took effect (the screen's size rounds it a little).
+    const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    QVERIFY(qAbs(form->devicePixelRatioF() - factor) < 0.01);
 }
 
 void TestScaledPainting::edgesDrawnWhole_data()
@@ -173,15 +181,13 @@ void TestScaledPainting::edgesDrawnWhole()
     QFETCH(QList<QColor>, bottomRight);
     QFETCH(int, spare);
 
-    MainWindowFixture f;
-    Tfrm_MAIN* form = f.form.get();
+    Tfrm_MAIN* form = m_window->form.get();
     auto* widget = form->findChild<QWidget*>(control);
     QVERIFY(widget);
+    // The processing notice is hidden at start and covers other controls.
+    const bool hidden = widget->isHidden();
     widget->show();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-    // The factor took effect (the screen's size rounds it a little).
-    QVERIFY(qAbs(form->devicePixelRatioF() - m_ratio) < 0.01);
+    const auto hideAgain = qScopeGuard([=] { widget->setHidden(hidden); });
     const qreal ratio = form->devicePixelRatioF();
 
     // The square of the check box is its framed part.
