@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 static bool operator==(const TFormRect& a, const TFormRect& b)
@@ -51,8 +52,9 @@ TEST_P(FlatButtonPlacementTest, GlyphAndCaption)
     const PlacementCase& c = GetParam();
     const TFlatButtonPlacement at = FlatButtonPlacement(c.box, c.glyph, c.caption, c.look, c.pressed);
     EXPECT_EQ(at.glyph, c.glyphAt);
-    if (!c.caption.empty())
+    if (!c.caption.empty()) {
         EXPECT_EQ(at.caption, c.captionAt);
+    }
 }
 
 using L = TGlyphLayout;
