@@ -1,5 +1,9 @@
 #include "TBevel.h"
 
+#include "FormBuilder.h"
+#include "TPixelGrid.h"
+#include "WidgetColors.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,8 +16,9 @@ TBevel::TBevel(QWidget* parent)
 void TBevel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(0, 0, 1, height(), QColor(128, 128, 128));
-    painter.fillRect(1, 0, 1, height(), QColor(255, 255, 255));
+    const TPixelGrid grid(painter);
+    grid.fill(QRect(0, 0, 1, height()), ToQColor(WidgetColors::clBtnShadow));
+    grid.fill(QRect(1, 0, 1, height()), ToQColor(WidgetColors::clBtnHighlight));
 }
 
 void TBevel::mousePressEvent(QMouseEvent* event)

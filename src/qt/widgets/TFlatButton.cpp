@@ -1,14 +1,21 @@
 #include "TFlatButton.h"
 
+#include "FormBuilder.h"
 #include "TImage.h"
-#include "TPanel.h"
+#include "TPixelGrid.h"
+#include "WidgetColors.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace
 {
-const QColor kDisabledText{128, 128, 128};
+constexpr TFlatButtonColors kDefaults;
+
+TFormSize SizeOf(const QSize& size)
+{
+    return {size.width(), size.height()};
+}
 
 // Grey, and halfway towards white, keeping the cut-out pixels cut out.
 QImage greyedOut(const QImage& glyph)
@@ -31,6 +38,10 @@ QImage greyedOut(const QImage& glyph)
 
 TFlatButton::TFlatButton(QWidget* parent)
     : TFlatHoverButton(parent)
+    , m_color(ToQColor(kDefaults.color))
+    , m_colorBorder(ToQColor(kDefaults.colorBorder))
+    , m_colorHighLight(ToQColor(kDefaults.colorHighLight))
+    , m_colorShadow(ToQColor(kDefaults.colorShadow))
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_NoMousePropagation);
@@ -38,7 +49,6 @@ TFlatButton::TFlatButton(QWidget* parent)
 
 void TFlatButton::setGlyph(const QImage& glyph)
 {
-    m_glyph = glyph;
     m_glyphDrawn = CutOutKeyColour(glyph);
     m_glyphDisabled = m_glyphDrawn.isNull() ? QImage() : greyedOut(m_glyphDrawn);
     update();
@@ -46,37 +56,19 @@ void TFlatButton::setGlyph(const QImage& glyph)
 
 void TFlatButton::setLayout(TGlyphLayout layout)
 {
-    m_layout = layout;
+    m_look.layout = layout;
     update();
 }
 
 void TFlatButton::setMargin(int margin)
 {
-    m_margin = margin;
-    update();
-}
-
-void TFlatButton::setSpacing(int spacing)
-{
-    m_spacing = spacing;
+    m_look.margin = margin;
     update();
 }
 
 void TFlatButton::setColor(const QColor& color)
 {
     m_color = color;
-    update();
-}
-
-void TFlatButton::setColorFocused(const QColor& color)
-{
-    m_colorFocused = color;
-    update();
-}
-
-void TFlatButton::setColorDown(const QColor& color)
-{
-    m_colorDown = color;
     update();
 }
 
@@ -98,80 +90,37 @@ void TFlatButton::setColorShadow(const QColor& color)
     update();
 }
 
-void TFlatButton::setFontColor(const QColor& color)
-{
-    m_fontColor = color;
-    update();
-}
-
-TFlatButton::Placement TFlatButton::place(const QSize& glyphSize, const QSize& captionSize) const
-{
-    const QSize client = size();
-    const bool both = !glyphSize.isEmpty() && !captionSize.isEmpty();
-    const int spacing = both ? m_spacing : 0;
-    const bool horizontal = m_layout != TGlyphLayout::Top;
-
-    int margin = m_margin;
-    if (margin < 0) {
-        margin = horizontal ? (client.width() - (glyphSize.width() + spacing + captionSize.width()) + 1) / 2
-                            : (client.height() - (glyphSize.height() + spacing + captionSize.height()) + 1) / 2;
-    }
-
-    QPoint glyph;
-    QPoint caption;
-    if (horizontal) {
-        glyph.setY((client.height() - glyphSize.height() + 1) / 2);
-        caption.setY((client.height() - captionSize.height() + 1) / 2);
-        if (m_layout == TGlyphLayout::Left) {
-            glyph.setX(margin);
-            caption.setX(margin + glyphSize.width() + spacing);
-        } else {
-            glyph.setX(client.width() - margin - glyphSize.width());
-            caption.setX(glyph.x() - spacing - captionSize.width());
-        }
-    } else {
-        glyph.setX((client.width() - glyphSize.width() + 1) / 2);
-        caption.setX((client.width() - captionSize.width() + 1) / 2);
-        glyph.setY(margin);
-        caption.setY(margin + glyphSize.height() + spacing);
-    }
-    return {glyph, QRect(caption, captionSize)};
-}
-
 void TFlatButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const TPixelGrid grid(painter);
     const bool enabled = isEnabled();
     const bool pressed = enabled && isDown();
     const bool hot = enabled && isHovered();
 
     QRect face = rect();
     if (pressed) {
-        Frame3D(painter, face, m_colorShadow, m_colorHighLight);
-        painter.fillRect(face, m_colorDown);
+        Frame3D(grid, face, m_colorShadow, m_colorHighLight);
+        grid.fill(face, ToQColor(kDefaults.colorDown));
     } else if (hot) {
-        Frame3D(painter, face, m_colorHighLight, m_colorShadow);
-        painter.fillRect(face, m_colorFocused);
+        Frame3D(grid, face, m_colorHighLight, m_colorShadow);
+        grid.fill(face, ToQColor(kDefaults.colorFocused));
     } else {
-        Frame3D(painter, face, m_colorBorder, m_colorBorder);
-        painter.fillRect(face, m_color);
+        Frame3D(grid, face, m_colorBorder, m_colorBorder);
+        grid.fill(face, m_color);
     }
 
     const QFontMetrics fm(font());
     const QString caption = text();
     const QSize captionSize = caption.isEmpty() ? QSize() : QSize(fm.horizontalAdvance(caption), fm.height());
-    Placement where = place(m_glyphDrawn.size(), captionSize);
-    if (pressed) {
-        // The contents sink with the face.
-        where.glyph += QPoint(1, 1);
-        where.caption.translate(1, 1);
-    }
-
+    const TFlatButtonPlacement where = FlatButtonPlacement({0, 0, width(), height()}, SizeOf(m_glyphDrawn.size()),
+                                                           SizeOf(captionSize), m_look, pressed);
     if (!m_glyphDrawn.isNull()) {
-        painter.drawImage(where.glyph, enabled ? m_glyphDrawn : m_glyphDisabled);
+        painter.drawImage(QPoint(where.glyph.left, where.glyph.top), enabled ? m_glyphDrawn : m_glyphDisabled);
     }
     if (!caption.isEmpty()) {
-        painter.setPen(enabled ? m_fontColor : kDisabledText);
-        painter.drawText(where.caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
+        painter.setPen(ToQColor(enabled ? kDefaults.fontColor : WidgetColors::clGrayText));
+        const QRect captionRect(where.caption.left, where.caption.top, where.caption.width, where.caption.height);
+        painter.drawText(captionRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
     }
 }

@@ -1,12 +1,17 @@
 #include "TFlatCheckBox.h"
 
+#include "FormBuilder.h"
+#include "TPixelGrid.h"
+#include "WidgetColors.h"
+#include "WidgetGeometry.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
 namespace
 {
-const QColor kDisabledText{128, 128, 128};
+constexpr TFlatCheckBoxColors kDefaults;
 } // namespace
 
 TFlatCheckBox::TFlatCheckBox(QWidget* parent)
@@ -17,70 +22,45 @@ TFlatCheckBox::TFlatCheckBox(QWidget* parent)
     setAttribute(Qt::WA_NoMousePropagation);
 }
 
-void TFlatCheckBox::setColor(const QColor& color)
-{
-    m_color = color;
-    update();
-}
-
-void TFlatCheckBox::setColorFocused(const QColor& color)
-{
-    m_colorFocused = color;
-    update();
-}
-
-void TFlatCheckBox::setColorDown(const QColor& color)
-{
-    m_colorDown = color;
-    update();
-}
-
-void TFlatCheckBox::setColorBorder(const QColor& color)
-{
-    m_colorBorder = color;
-    update();
-}
-
-void TFlatCheckBox::setColorCheck(const QColor& color)
-{
-    m_colorCheck = color;
-    update();
-}
-
-void TFlatCheckBox::setFontColor(const QColor& color)
-{
-    m_fontColor = color;
-    update();
-}
-
 QRect TFlatCheckBox::boxRect() const
 {
-    return QRect(0, (height() - BoxSize) / 2, BoxSize, BoxSize);
+    const TFormRect box = FlatCheckBoxRect({0, 0, width(), height()});
+    return QRect(box.left, box.top, box.width, box.height);
 }
 
 void TFlatCheckBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const TPixelGrid grid(painter);
     const bool enabled = isEnabled();
-    const QRect box = boxRect();
+    QRect box = boxRect();
 
-    QColor face = m_color;
+    TColor face = kDefaults.color;
     if (enabled && isDown()) {
-        face = m_colorDown;
+        face = kDefaults.colorDown;
     } else if (enabled && isHovered()) {
-        face = m_colorFocused;
+        face = kDefaults.colorFocused;
     }
-    painter.fillRect(box, m_colorBorder);
-    painter.fillRect(box.adjusted(1, 1, -1, -1), face);
+    const TFormRect square{box.x(), box.y(), box.width(), box.height()};
+    const QColor border = ToQColor(kDefaults.colorBorder);
+    Frame3D(grid, box, border, border);
+    grid.fill(box, ToQColor(face));
     if (isChecked()) {
-        paintTick(painter, box);
+        const QColor tick = ToQColor(enabled ? kDefaults.colorCheck : WidgetColors::clGrayText);
+        for (const TFormRect& column : FlatCheckBoxTick(square))
+            grid.fill(column, tick);
     }
+    paintCaption(painter);
+}
 
+void TFlatCheckBox::paintCaption(QPainter& painter)
+{
     const QFontMetrics fm(font());
     const QString caption = text();
-    const int captionLeft = box.right() + 1 + CaptionGap;
-    const QRect captionRect(captionLeft, (height() - fm.height()) / 2, fm.horizontalAdvance(caption), fm.height());
-    painter.setPen(enabled ? m_fontColor : kDisabledText);
+    const TFormRect place =
+        FlatCheckBoxCaptionRect({0, 0, width(), height()}, {fm.horizontalAdvance(caption), fm.height()});
+    const QRect captionRect(place.left, place.top, place.width, place.height);
+    painter.setPen(ToQColor(isEnabled() ? kDefaults.fontColor : WidgetColors::clGrayText));
     painter.drawText(captionRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
 
     if (hasFocus() && !caption.isEmpty()) {
@@ -89,17 +69,5 @@ void TFlatCheckBox::paintEvent(QPaintEvent*)
         option.rect = captionRect.adjusted(-1, 0, 1, 0);
         option.backgroundColor = palette().color(QPalette::Window);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
-}
-
-void TFlatCheckBox::paintTick(QPainter& painter, const QRect& box) const
-{
-    // The classic 7 x 7 tick, three pixels thick, centred in the box.
-    const QColor tick = isEnabled() ? m_colorCheck : kDisabledText;
-    const int left = box.left() + (BoxSize - 7) / 2;
-    const int top = box.top() + (BoxSize - 7) / 2;
-    for (int x = 0; x < 7; ++x) {
-        const int y = x <= 2 ? 2 + x : 6 - x;
-        painter.fillRect(left + x, top + y, 1, 3, tick);
     }
 }

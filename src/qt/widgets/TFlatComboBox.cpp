@@ -1,17 +1,30 @@
 #include "TFlatComboBox.h"
 
+#include "FormBuilder.h"
 #include "TDropDownList.h"
+#include "TPixelGrid.h"
+#include "WidgetColors.h"
+#include "WidgetGeometry.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace
 {
-const QColor kDisabledText{128, 128, 128};
+constexpr TFlatComboBoxColors kDefaults;
+
+QRect ToQRect(const TFormRect& r)
+{
+    return QRect(r.left, r.top, r.width, r.height);
+}
 } // namespace
 
 TFlatComboBox::TFlatComboBox(QWidget* parent)
     : QComboBox(parent)
+    , m_color(ToQColor(kDefaults.color))
+    , m_fontColor(ToQColor(kDefaults.fontColor))
+    , m_colorBorder(ToQColor(kDefaults.colorBorder))
+    , m_colorArrowBackground(ToQColor(kDefaults.colorArrowBackground))
 {
     setEditable(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -62,50 +75,29 @@ void TFlatComboBox::setFontColor(const QColor& color)
     update();
 }
 
-void TFlatComboBox::setColorBorder(const QColor& color)
-{
-    m_colorBorder = color;
-    update();
-}
-
-void TFlatComboBox::setColorArrowBackground(const QColor& color)
-{
-    m_colorArrowBackground = color;
-    update();
-}
-
 void TFlatComboBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect all = rect();
-    painter.fillRect(all, m_color);
-    painter.setPen(m_colorBorder);
-    painter.drawRect(all.adjusted(0, 0, -1, -1));
+    const TPixelGrid grid(painter);
+    const TFormRect box{0, 0, width(), height()};
+    grid.fill(rect(), m_color);
+    QRect inside = rect();
+    Frame3D(grid, inside, m_colorBorder, m_colorBorder);
 
-    // The button sits inside the border, separated from the field by a border line.
-    const QRect button(all.width() - 1 - ButtonWidth, 1, ButtonWidth, all.height() - 2);
-    painter.fillRect(button, m_colorArrowBackground);
-    painter.fillRect(button.left(), button.top(), 1, button.height(), m_colorBorder);
-    paintArrow(painter, button.adjusted(1, 0, 0, 0));
+    // The button sits inside the border, parted from the field by a border line.
+    const TFormRect button = FlatComboButtonRect(box);
+    grid.fill(button, m_colorArrowBackground);
+    grid.fill(TFormRect{button.left, button.top, 1, button.height}, m_colorBorder);
+    const QColor arrow = ToQColor(isEnabled() ? kDefaults.colorArrow : WidgetColors::clGrayText);
+    for (const TFormRect& row : FlatComboArrow(button))
+        grid.fill(row, arrow);
 
-    const QRect field(2, 2, button.left() - 3, all.height() - 4);
-    QColor textColor = isEnabled() ? m_fontColor : kDisabledText;
+    const QRect field = ToQRect(FlatComboFieldRect(box));
+    QColor textColor = isEnabled() ? m_fontColor : ToQColor(WidgetColors::clGrayText);
     if (hasFocus() && currentIndex() >= 0) {
-        painter.fillRect(field, palette().color(QPalette::Active, QPalette::Highlight));
+        grid.fill(field, palette().color(QPalette::Active, QPalette::Highlight));
         textColor = palette().color(QPalette::Active, QPalette::HighlightedText);
     }
     painter.setPen(textColor);
     painter.drawText(field.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, currentText());
-}
-
-void TFlatComboBox::paintArrow(QPainter& painter, const QRect& button) const
-{
-    // A 7-pixel-wide triangle pointing down, four rows high.
-    constexpr int rows = 4;
-    const int left = button.left() + (button.width() - (2 * rows - 1)) / 2;
-    const int top = button.top() + (button.height() - rows) / 2;
-    const QColor arrow = isEnabled() ? QColor(Qt::black) : kDisabledText;
-    for (int row = 0; row < rows; ++row) {
-        painter.fillRect(left + row, top + row, 2 * (rows - row) - 1, 1, arrow);
-    }
 }

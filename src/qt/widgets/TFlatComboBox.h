@@ -14,8 +14,6 @@ class TFlatComboBox final : public QComboBox
     Q_OBJECT
 
 public:
-    static constexpr int ButtonWidth = 16;
-
     explicit TFlatComboBox(QWidget* parent = nullptr);
 
     // -1 when nothing is selected.
@@ -23,16 +21,9 @@ public:
     // An index outside the items leaves nothing selected.
     void setItemIndex(int index);
 
-    QColor color() const { return m_color; }
     void setColor(const QColor& color);
-    QColor fontColor() const { return m_fontColor; }
     void setFontColor(const QColor& color);
-    QColor colorBorder() const { return m_colorBorder; }
-    void setColorBorder(const QColor& color);
-    QColor colorArrowBackground() const { return m_colorArrowBackground; }
-    void setColorArrowBackground(const QColor& color);
     // Rows of the opened list; the form table gives every combo box one.
-    int itemHeight() const { return m_itemHeight; }
     void setItemHeight(int height) { m_itemHeight = height; }
 
     void showPopup() override;
@@ -47,12 +38,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void paintArrow(QPainter& painter, const QRect& button) const;
-
-    QColor m_color{255, 255, 255};
-    QColor m_fontColor{0, 0, 0};
-    QColor m_colorBorder{160, 150, 131};
-    QColor m_colorArrowBackground{217, 214, 197};
+    QColor m_color;
+    QColor m_fontColor;
+    QColor m_colorBorder;
+    QColor m_colorArrowBackground;
     int m_itemHeight = 0;
     TDropDownList* m_list = nullptr;
 };

@@ -1,16 +1,29 @@
 #include "TFlatEdit.h"
 
+#include "FormBuilder.h"
+#include "TPixelGrid.h"
+#include "WidgetColors.h"
+
 #include <QPainter>
+
+namespace
+{
+constexpr TFlatEditColors kDefaults;
+} // namespace
 
 TFlatEdit::TFlatEdit(QWidget* parent)
     : QLineEdit(parent)
+    , m_colorBorder(ToQColor(kDefaults.colorBorder))
 {
     setFrame(false);
     // One pixel for the border on every side; the field adds its own inner gap.
     setTextMargins(1, 1, 1, 1);
     setAttribute(Qt::WA_NoMousePropagation);
-    setColorFlat(m_colorFlat);
-    setFontColor(Qt::black);
+    setColorFlat(ToQColor(kDefaults.colorFlat));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Active, QPalette::Text, ToQColor(kDefaults.fontColor));
+    pal.setColor(QPalette::Inactive, QPalette::Text, ToQColor(kDefaults.fontColor));
+    setPalette(pal);
 }
 
 void TFlatEdit::setColorFlat(const QColor& color)
@@ -24,34 +37,14 @@ void TFlatEdit::setColorFlat(const QColor& color)
     update();
 }
 
-void TFlatEdit::setColorBorder(const QColor& color)
-{
-    m_colorBorder = color;
-    update();
-}
-
-QColor TFlatEdit::fontColor() const
-{
-    return palette().color(QPalette::Active, QPalette::Text);
-}
-
-void TFlatEdit::setFontColor(const QColor& color)
-{
-    QPalette pal = palette();
-    pal.setColor(QPalette::Active, QPalette::Text, color);
-    pal.setColor(QPalette::Inactive, QPalette::Text, color);
-    setPalette(pal);
-}
-
 void TFlatEdit::paintEvent(QPaintEvent* event)
 {
     {
         QPainter painter(this);
-        painter.fillRect(rect(), m_colorFlat);
+        TPixelGrid(painter).fill(rect(), m_colorFlat);
     }
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(m_colorBorder);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    QRect inside = rect();
+    Frame3D(TPixelGrid(painter), inside, m_colorBorder, m_colorBorder);
 }

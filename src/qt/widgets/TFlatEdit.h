@@ -12,17 +12,12 @@ class TFlatEdit final : public QLineEdit
 public:
     explicit TFlatEdit(QWidget* parent = nullptr);
 
-    QColor colorFlat() const { return m_colorFlat; }
     void setColorFlat(const QColor& color);
-    QColor colorBorder() const { return m_colorBorder; }
-    void setColorBorder(const QColor& color);
-    QColor fontColor() const;
-    void setFontColor(const QColor& color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor m_colorFlat{255, 255, 255};
-    QColor m_colorBorder{160, 150, 131};
+    QColor m_colorFlat;
+    QColor m_colorBorder;
 };

@@ -1,34 +1,15 @@
 #include "TPanel.h"
 
+#include "FormBuilder.h"
+#include "TPixelGrid.h"
+#include "WidgetColors.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace
-{
-const QColor kHighlight{255, 255, 255};
-const QColor kShadow{128, 128, 128};
-const QColor kDarkShadow{64, 64, 64};
-const QColor kLight{212, 208, 200};
-} // namespace
-
-void Frame3D(QPainter& painter, QRect& rect, const QColor& topLeft, const QColor& bottomRight)
-{
-    if (rect.width() <= 0 || rect.height() <= 0) {
-        return;
-    }
-    const int l = rect.left();
-    const int t = rect.top();
-    const int w = rect.width();
-    const int h = rect.height();
-    painter.fillRect(l, t, w - 1, 1, topLeft);
-    painter.fillRect(l, t, 1, h - 1, topLeft);
-    painter.fillRect(l + w - 1, t, 1, h, bottomRight);
-    painter.fillRect(l, t + h - 1, w, 1, bottomRight);
-    rect.adjust(1, 1, -1, -1);
-}
-
 TPanel::TPanel(QWidget* parent)
     : QWidget(parent)
+    , m_color(ToQColor(WidgetColors::clBtnFace))
 {
     setMouseTracking(true);
     // Like a window of its own: pointer events over it stop here.
@@ -65,28 +46,31 @@ QRect TPanel::clientRect() const
     return rect().adjusted(b, b, -b, -b);
 }
 
-void TPanel::drawBevel(QPainter& painter, QRect& rect, TBevelCut cut) const
+void TPanel::drawBevel(const TPixelGrid& grid, QRect& rect, TBevelCut cut) const
 {
+    const QColor highlight = ToQColor(WidgetColors::clBtnHighlight);
+    const QColor shadow = ToQColor(WidgetColors::clBtnShadow);
     switch (cut) {
         case TBevelCut::None: break;
-        case TBevelCut::Raised: Frame3D(painter, rect, kHighlight, kShadow); break;
-        case TBevelCut::Lowered: Frame3D(painter, rect, kShadow, kHighlight); break;
+        case TBevelCut::Raised: Frame3D(grid, rect, highlight, shadow); break;
+        case TBevelCut::Lowered: Frame3D(grid, rect, shadow, highlight); break;
     }
 }
 
 void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const TPixelGrid grid(painter);
     QRect r = rect();
     if (m_borderSingle) {
         // Sunken client edge: outer ring shadow/highlight, inner ring dark/light.
-        Frame3D(painter, r, kShadow, kHighlight);
-        Frame3D(painter, r, kDarkShadow, kLight);
+        Frame3D(grid, r, ToQColor(WidgetColors::clBtnShadow), ToQColor(WidgetColors::clBtnHighlight));
+        Frame3D(grid, r, ToQColor(WidgetColors::cl3DDkShadow), ToQColor(WidgetColors::cl3DLight));
     }
-    drawBevel(painter, r, m_bevelOuter);
-    drawBevel(painter, r, m_bevelInner);
+    drawBevel(grid, r, m_bevelOuter);
+    drawBevel(grid, r, m_bevelInner);
     if (r.isValid()) {
-        painter.fillRect(r, m_color);
+        grid.fill(r, m_color);
     }
 }
 

@@ -5,12 +5,7 @@
 #include <QColor>
 #include <QWidget>
 
-class QPainter;
-
-// Draws a one-pixel 3-D frame just inside rect (top and left edges in topLeft,
-// bottom and right edges in bottomRight, the two corners they share going to
-// bottomRight) and shrinks rect by that pixel.
-void Frame3D(QPainter& painter, QRect& rect, const QColor& topLeft, const QColor& bottomRight);
+class TPixelGrid;
 
 // A plain coloured panel with optional bevels and a sunken 2-px client edge.
 // Child coordinates count from the widget's top-left corner; with the single
@@ -28,12 +23,8 @@ public:
     QColor color() const { return m_color; }
     void setColor(const QColor& color);
 
-    TBevelCut bevelOuter() const { return m_bevelOuter; }
     void setBevelOuter(TBevelCut cut);
-    TBevelCut bevelInner() const { return m_bevelInner; }
     void setBevelInner(TBevelCut cut);
-
-    bool borderSingle() const { return m_borderSingle; }
     void setBorderSingle(bool on);
 
     // The area inside the single border (the whole widget without it).
@@ -49,9 +40,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void drawBevel(QPainter& painter, QRect& rect, TBevelCut cut) const;
+    void drawBevel(const TPixelGrid& grid, QRect& rect, TBevelCut cut) const;
 
-    QColor m_color{212, 208, 200};
+    QColor m_color;
     TBevelCut m_bevelOuter = TBevelCut::Raised;
     TBevelCut m_bevelInner = TBevelCut::None;
     bool m_borderSingle = false;

@@ -1,5 +1,7 @@
 #include "TShape.h"
 
+#include "TPixelGrid.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -82,14 +84,15 @@ void TShape::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    const TPixelGrid grid(painter);
     if (m_shape == TShapeType::RoundRect) {
-        paintRoundRect(painter);
+        paintRoundRect(painter, grid);
     } else {
-        paintRectangle(painter);
+        paintRectangle(grid);
     }
 }
 
-void TShape::paintRectangle(QPainter& painter) const
+void TShape::paintRectangle(const TPixelGrid& grid) const
 {
     const int w = width();
     const int h = height();
@@ -97,54 +100,60 @@ void TShape::paintRectangle(QPainter& painter) const
         // Without a pen the fill stops one pixel short on the right and bottom,
         // as the classic graphics interface does it.
         if (!m_brushClear && w > 1 && h > 1) {
-            painter.fillRect(0, 0, w - 1, h - 1, m_brushColor);
+            grid.fill(QRect(0, 0, w - 1, h - 1), m_brushColor);
         }
         return;
     }
     if (!m_brushClear && w > 2 && h > 2) {
-        painter.fillRect(1, 1, w - 2, h - 2, m_brushColor);
+        grid.fill(QRect(1, 1, w - 2, h - 2), m_brushColor);
     }
     if (m_penStyle == TPenStyle::Dot) {
-        paintDottedOutline(painter);
+        paintDottedOutline(grid);
         return;
     }
-    painter.fillRect(0, 0, w, 1, m_penColor);
-    painter.fillRect(0, h - 1, w, 1, m_penColor);
-    painter.fillRect(0, 0, 1, h, m_penColor);
-    painter.fillRect(w - 1, 0, 1, h, m_penColor);
+    grid.fill(QRect(0, 0, w, 1), m_penColor);
+    grid.fill(QRect(0, h - 1, w, 1), m_penColor);
+    grid.fill(QRect(0, 0, 1, h), m_penColor);
+    grid.fill(QRect(w - 1, 0, 1, h), m_penColor);
 }
 
-void TShape::paintDottedOutline(QPainter& painter) const
+void TShape::paintDottedOutline(const TPixelGrid& grid) const
 {
     const std::vector<QPoint> pixels = outlinePixels(width(), height());
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         const bool on = static_cast<int>(i % (kDotOn + kDotOff)) < kDotOn;
         if (on) {
-            painter.fillRect(QRect(pixels[i], QSize(1, 1)), m_penColor);
+            grid.fill(QRect(pixels[i], QSize(1, 1)), m_penColor);
         } else if (!m_brushClear) {
             // An opaque background fills the gaps with the brush colour.
-            painter.fillRect(QRect(pixels[i], QSize(1, 1)), m_brushColor);
+            grid.fill(QRect(pixels[i], QSize(1, 1)), m_brushColor);
         }
     }
 }
 
-void TShape::paintRoundRect(QPainter& painter) const
+void TShape::paintRoundRect(QPainter& painter, const TPixelGrid& grid) const
 {
-    const int w = width();
-    const int h = height();
-    const qreal radius = std::min(w, h) / 4 / 2.0;
+    // Drawn in device pixels: the pen runs along the outermost device pixels
+    // of the widget's box, a whole number of them wide.
+    const QRect box = grid.toDevice(rect());
+    const int pen = grid.lineWidth();
+    const qreal radius = std::min(width(), height()) / 4 / 2.0 * grid.ratio();
     if (m_penStyle == TPenStyle::Clear) {
         painter.setPen(Qt::NoPen);
     } else {
-        QPen pen(m_penColor, 1);
+        QPen line(m_penColor, pen);
         if (m_penStyle == TPenStyle::Dot) {
-            pen.setDashPattern({qreal(kDotOn), qreal(kDotOff)});
+            line.setDashPattern({qreal(kDotOn), qreal(kDotOff)});
         }
-        pen.setCapStyle(Qt::FlatCap);
-        painter.setPen(pen);
+        line.setCapStyle(Qt::FlatCap);
+        painter.setPen(line);
     }
     painter.setBrush(m_brushClear ? QBrush(Qt::NoBrush) : QBrush(m_brushColor));
-    painter.drawRoundedRect(QRectF(0, 0, w - 1, h - 1), radius, radius);
+    // A one-pixel line covers the pixels right of and below its path; a wider
+    // one lies centred on it.
+    const QRectF path = pen == 1 ? QRectF(box.x(), box.y(), box.width() - 1, box.height() - 1)
+                                 : QRectF(box).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0);
+    grid.inDevicePixels([&] { painter.drawRoundedRect(path, radius, radius); });
 }
 
 void TShape::mousePressEvent(QMouseEvent* event)

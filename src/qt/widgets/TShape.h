@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QWidget>
 
+class TPixelGrid;
+
 // A rectangle or rounded rectangle with a one-pixel pen and an optional fill.
 // The outline runs through the outermost pixels, so a shape one pixel high
 // is a line.
@@ -19,17 +21,10 @@ public:
 
     explicit TShape(QWidget* parent = nullptr);
 
-    TShapeType shapeType() const { return m_shape; }
     void setShapeType(TShapeType type);
-
-    QColor penColor() const { return m_penColor; }
     void setPenColor(const QColor& color);
-    TPenStyle penStyle() const { return m_penStyle; }
     void setPenStyle(TPenStyle style);
-
-    QColor brushColor() const { return m_brushColor; }
     void setBrushColor(const QColor& color);
-    bool brushClear() const { return m_brushClear; }
     void setBrushClear(bool on);
 
 signals:
@@ -42,9 +37,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void paintRectangle(QPainter& painter) const;
-    void paintRoundRect(QPainter& painter) const;
-    void paintDottedOutline(QPainter& painter) const;
+    void paintRectangle(const TPixelGrid& grid) const;
+    void paintRoundRect(QPainter& painter, const TPixelGrid& grid) const;
+    void paintDottedOutline(const TPixelGrid& grid) const;
 
     TShapeType m_shape = TShapeType::Rectangle;
     QColor m_penColor{Qt::black};
