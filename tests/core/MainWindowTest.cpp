@@ -426,6 +426,18 @@ TEST_F(WorkflowTest, ASaveThatCannotBeWrittenSaysSo)
     ExpectMessage(refFileNotCreated, refError, MsgIconWarning);
 }
 
+TEST_F(WorkflowTest, ASaveIntoTheHashedFileItselfWritesNothing)
+{
+    Start();
+    // The checksum file of list.md5 is list.md5.
+    const std::string list = folder.write("list.md5", "0123456789abcdef0123456789abcdef  other.iso\r\n");
+    const std::string before = ReadAll(list);
+    Choose(list);
+    window.cmd_SAVEClick();
+    ExpectMessage(refFileNotCreated, refError, MsgIconWarning);
+    EXPECT_EQ(ReadAll(list), before);
+}
+
 // ---------------------------------------------------------------------------
 // Language
 

@@ -170,9 +170,9 @@ void TMainWindow::cmd_SAVEClick()
     const std::string checksum = m_view.FieldText("txt_MD5");
     if (!CanSaveChecksum(checksum))
         return;
-    const std::string target = ChecksumFileName(CurrentFile);
-    if (WriteToTextFile(target, ChecksumFileLine(checksum, CurrentFile), true))
-        ShowOutcome(TOutcome::FileCreated, SavedFileDetail(target));
+    // Never into the file whose checksum it is.
+    if (SaveChecksumLine(CurrentFile, checksum))
+        ShowOutcome(TOutcome::FileCreated, SavedFileDetail(ChecksumFileName(CurrentFile)));
     else
         ShowOutcome(TOutcome::FileNotCreated);
 }
