@@ -2,7 +2,6 @@
 #include "frmInfo.h"
 
 #include "FormBuilder.h"
-#include "InfoLinks.h"
 #include "MessageBox.h"
 #include "Shell.h"
 #include "TImage.h"
@@ -11,10 +10,12 @@
 #include "WindowRules.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 
 Tfrm_INFO::Tfrm_INFO(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+    , TInfoWindow(static_cast<IInfoView&>(*this))
 {
     BuildForm();
     BindEvents();
@@ -45,10 +46,10 @@ void Tfrm_INFO::BuildForm()
 
 void Tfrm_INFO::BindEvents()
 {
-    connect(img_HP, &TImage::clicked, this, &Tfrm_INFO::img_HPClick);
-    connect(img_MAIL, &TImage::clicked, this, &Tfrm_INFO::img_MAILClick);
-    connect(img_DONATE, &TImage::clicked, this, &Tfrm_INFO::img_DONATEClick);
-    connect(lbl_TITEL, &TLabel::clicked, this, &Tfrm_INFO::lbl_TITELClick);
+    connect(img_HP, &TImage::clicked, this, [this] { img_HPClick(); });
+    connect(img_MAIL, &TImage::clicked, this, [this] { img_MAILClick(); });
+    connect(img_DONATE, &TImage::clicked, this, [this] { img_DONATEClick(); });
+    connect(lbl_TITEL, &TLabel::clicked, this, [this] { lbl_TITELClick(); });
 }
 
 int Tfrm_INFO::ShowModal()
@@ -73,37 +74,25 @@ void Tfrm_INFO::CentreOverOwner()
     move(pos.x, pos.y);
 }
 
-void Tfrm_INFO::FormClick()
+void Tfrm_INFO::CloseWindow()
 {
     close();
 }
 
-void Tfrm_INFO::lbl_TITELClick()
+bool Tfrm_INFO::OpenAddress(const std::string& address, const std::function<void()>& onLaterFailure)
 {
-    close();
+    // A failure reported later reaches this window only while it is there.
+    const QPointer<Tfrm_INFO> self(this);
+    const auto failed = [self, onLaterFailure] {
+        if (self && onLaterFailure)
+            onLaterFailure();
+    };
+    return Shell::Open(QString::fromStdString(address), failed);
 }
 
-void Tfrm_INFO::img_HPClick()
+void Tfrm_INFO::ShowInfoMessage(const TMessage& message)
 {
-    Shell::Open(QString::fromStdString(InfoLinks::HomePageAddress()));
-}
-
-void Tfrm_INFO::img_DONATEClick()
-{
-    Shell::Open(QString::fromStdString(InfoLinks::DonationAddress()));
-}
-
-void Tfrm_INFO::img_MAILClick()
-{
-    const auto noMailClient = [] { MessageBox::Show(FixedMessage(TOutcome::MailFailed)); };
-    bool opened = false;
-    try {
-        opened = Shell::Open(QString::fromStdString(InfoLinks::MailAddress()), noMailClient);
-    } catch (...) {
-        opened = false;
-    }
-    if (!opened)
-        noMailClient();
+    MessageBox::Show(message);
 }
 
 // The window's own click: a left press and release on its free area. The

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InfoWindow.h"
+
 #include <QDialog>
 
 class QMouseEvent;
@@ -9,7 +11,8 @@ class TShape;
 
 // The info window: title, version, a donation request and three links.
 // Frameless and modal; a click on its free area or on the title closes it.
-class Tfrm_INFO final : public QDialog
+// Its handlers are the core's (TInfoWindow, InfoWindow.cpp).
+class Tfrm_INFO final : public QDialog, private IInfoView, public TInfoWindow
 {
     Q_OBJECT
 
@@ -35,19 +38,17 @@ public:
     TImage* img_DONATE = nullptr;
     TLabel* lbl_DONATE = nullptr;
 
-    // Handlers.
-    void FormClick();
-    void img_HPClick();
-    void img_MAILClick();
-    void lbl_TITELClick();
-    void img_DONATEClick();
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // IInfoView
+    void CloseWindow() override;
+    bool OpenAddress(const std::string& address, const std::function<void()>& onLaterFailure) override;
+    void ShowInfoMessage(const TMessage& message) override;
+
     void BuildForm();
     void BindEvents();
     void CentreOverOwner();

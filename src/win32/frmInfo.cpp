@@ -2,10 +2,8 @@
 #include "frmInfo.h"
 
 #include "Ansi.h"
-#include "InfoLinks.h"
 #include "MainRules.h"
 #include "MessageBox.h"
-#include "MsgTable.h"
 #include "Shell.h"
 #include "TApplication.h"
 #include "TImage.h"
@@ -24,7 +22,8 @@ void Tfrm_INFO::SetShownHook(void (*hook)(Tfrm_INFO&))
 }
 
 Tfrm_INFO::Tfrm_INFO(HWND owner)
-    : m_owner(owner)
+    : TInfoWindow(static_cast<IInfoView&>(*this))
+    , m_owner(owner)
 {
     m_desc = &InfoFormDesc();
     CreateFormWindow(WindowClassName, Utf8ToAnsi(m_desc->caption), WS_POPUP | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT,
@@ -174,36 +173,18 @@ void Tfrm_INFO::Close()
     PostMessageA(m_hwnd, WM_NULL, 0, 0);
 }
 
-void Tfrm_INFO::FormClick()
+void Tfrm_INFO::CloseWindow()
 {
     Close();
 }
 
-void Tfrm_INFO::lbl_TITELClick()
+bool Tfrm_INFO::OpenAddress(const std::string& address, const std::function<void()>&)
 {
-    Close();
+    // ShellExecuteA answers at once; no failure comes later.
+    return Shell::Open(address);
 }
 
-void Tfrm_INFO::img_HPClick()
+void Tfrm_INFO::ShowInfoMessage(const TMessage& message)
 {
-    Shell::Open(InfoLinks::HomePageAddress());
-}
-
-void Tfrm_INFO::img_DONATEClick()
-{
-    Shell::Open(InfoLinks::DonationAddress());
-}
-
-void Tfrm_INFO::img_MAILClick()
-{
-    bool opened = false;
-    try {
-        opened = Shell::Open(InfoLinks::MailAddress());
-    } catch (...) {
-        opened = false;
-    }
-    if (!opened) {
-        const TMessage message = MessageFor(TMsgTable{}, TOutcome::MailFailed, 0);
-        MessageBox::Show(Utf8ToAnsi(message.text), Utf8ToAnsi(message.caption), message.flags);
-    }
+    MessageBox::Show(Utf8ToAnsi(message.text), Utf8ToAnsi(message.caption), message.flags);
 }

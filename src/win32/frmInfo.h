@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InfoWindow.h"
 #include "TForm.h"
 #include "TPressTracker.h"
 
@@ -9,8 +10,8 @@ class TShape;
 
 // The info window: title, version, a donation request and three links.
 // Frameless and modal; a click on its free area or on the title closes it,
-// and so does Escape.
-class Tfrm_INFO final : public TForm
+// and so does Escape. Its handlers are the core's (TInfoWindow, InfoWindow.cpp).
+class Tfrm_INFO final : public TForm, private IInfoView, public TInfoWindow
 {
 public:
     static constexpr const char* WindowClassName = "Tfrm_INFO";
@@ -39,19 +40,17 @@ public:
     TImage* img_DONATE = nullptr;
     TLabel* lbl_DONATE = nullptr;
 
-    // Handlers.
-    void FormClick();
-    void img_HPClick();
-    void img_MAILClick();
-    void lbl_TITELClick();
-    void img_DONATEClick();
-
     bool KeyPreview(UINT vk) override;
 
     // Called once the window shows, inside ShowModal (tests drive it from here).
     static void SetShownHook(void (*hook)(Tfrm_INFO&));
 
 private:
+    // IInfoView
+    void CloseWindow() override;
+    bool OpenAddress(const std::string& address, const std::function<void()>& onLaterFailure) override;
+    void ShowInfoMessage(const TMessage& message) override;
+
     LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnPaint(HWND hwnd);
     void OnLButtonDown(HWND hwnd, BOOL doubleClick, int x, int y, UINT keyFlags);
