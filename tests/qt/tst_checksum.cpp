@@ -183,7 +183,7 @@ void TestChecksum::mainPath()
     const auto boxes = MessageBox::takeRecords();
     QCOMPARE(boxes.size(), 2);
     const QString shown = QString::fromStdString(ShortenPath(QDir::toNativeSeparators(target).toStdString(), 50));
-    QCOMPARE(boxes[0].text, QStringLiteral("File succesfully created:\n") + shown);
+    QCOMPARE(boxes[0].text, QString::fromUtf8(ReferenceMessage(refFileCreated, 0)) + QLatin1Char('\n') + shown);
     QCOMPARE(boxes[0].caption, QStringLiteral("Finished"));
     QCOMPARE(boxes[0].flags, unsigned(MessageBox::IconInformation));
 }
@@ -265,7 +265,7 @@ void TestChecksum::failedComputation()
     CurrentFile = ToNative(f.path(QStringLiteral("missing.bin")));
     form->GetMD5();
     const MessageBox::Record box = onlyBox();
-    QCOMPARE(box.text, QStringLiteral("The checksum could not be created!"));
+    QCOMPARE(box.text, QString::fromUtf8(ReferenceMessage(refChecksumFailed, 0)));
     QCOMPARE(box.caption, QStringLiteral("Error"));
     QCOMPARE(box.flags, unsigned(MessageBox::IconWarning));
     QCOMPARE(form->txt_MD5->text(), QString());
@@ -415,7 +415,7 @@ void TestChecksum::realDialogReturnsTypedName()
     QVERIFY(noDotFileListed);
     QCOMPARE(FromNative(CurrentFile), QDir::toNativeSeparators(typed));
     QCOMPARE(form->lbl_FILESIZE2->caption(), QStringLiteral("-"));
-    QCOMPARE(onlyBox().text, QStringLiteral("The checksum could not be created!"));
+    QCOMPARE(onlyBox().text, QString::fromUtf8(ReferenceMessage(refChecksumFailed, 0)));
 }
 
 void TestChecksum::drops_data()
@@ -479,7 +479,7 @@ void TestChecksum::namesThatAreNotUtf8()
     // The dialog's name reads as both: refused, nothing changes.
     openThroughDialog(form, QFile::decodeName(QByteArray::fromStdString(real)));
     const MessageBox::Record box = onlyBox();
-    QCOMPARE(box.text, QStringLiteral("The checksum could not be created!"));
+    QCOMPARE(box.text, QString::fromUtf8(ReferenceMessage(refChecksumFailed, 0)));
     QCOMPARE(box.caption, QStringLiteral("Error"));
     QCOMPARE(CurrentFile, AppDir);
     QCOMPARE(form->lbl_FILE->caption(), QStringLiteral("-"));
@@ -506,7 +506,7 @@ void TestChecksum::saveFailure()
     QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("data.md5")));
     form->cmd_SAVEClick();
     const MessageBox::Record box = onlyBox();
-    QCOMPARE(box.text, QStringLiteral("The file could not be created!"));
+    QCOMPARE(box.text, QString::fromUtf8(ReferenceMessage(refFileNotCreated, 0)));
     QCOMPARE(box.caption, QStringLiteral("Error"));
     QCOMPARE(box.flags, unsigned(MessageBox::IconWarning));
     QVERIFY(form->cmd_SAVE->isEnabled()); // the user can save again

@@ -545,7 +545,7 @@ void TestInfo::desktopAnswers()
     const StandInOpener opener(script);
     int failures = 0;
     const bool result =
-        Shell::Open(QStringLiteral("mailto:someone@example.org?subject=Quarvel 1.2"), [&failures] { ++failures; });
+        Shell::Open(QStringLiteral("mailto:someone@example.org?subject=" QUARVEL_PRODUCT_AND_VERSION), [&failures] { ++failures; });
     QCOMPARE(result, opened);
     QTRY_COMPARE(Shell::watchedOpeners(), 0);
     QCOMPARE(failures, failureReported ? 1 : 0);

@@ -1,5 +1,6 @@
 // Files dropped on the window: the first name, read whole however long.
 #include "MainWindowFixture.h"
+#include "ReferenceTexts.h"
 
 #include "ShortenPath.h"
 #include "TFlatEdit.h"
@@ -67,6 +68,6 @@ TEST_F(DropTest, ANameLongerThanMaxPathIsReadWhole)
     EXPECT_EQ(main.lbl_FILE->Caption(), ShortenPath(name, 32));
     // It does not exist: the box says so, and nothing is shown as its checksum.
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "The checksum could not be created!");
+    EXPECT_EQ(boxes[0].text, std::string(ReferenceMessage(refChecksumFailed, 0)));
     EXPECT_EQ(main.txt_MD5->Text(), "");
 }

@@ -76,7 +76,7 @@ TEST_F(WorkflowTest, FailedChecksumHidesTheNoticeAndKeepsCopyAndSaveOff)
     FileDialog::SetNextFileName(folder.file("missing.bin"));
     main.cmd_OPENClick();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "The checksum could not be created!");
+    EXPECT_EQ(boxes[0].text, std::string(ReferenceMessage(refChecksumFailed, 0)));
     EXPECT_EQ(boxes[0].caption, "Error");
     EXPECT_EQ(boxes[0].flags, 0x30u);
     EXPECT_EQ(main.txt_MD5->Text(), "");
@@ -166,7 +166,7 @@ TEST_F(WorkflowTest, SaveAppendsOneLineAndReports)
     const std::string line = std::string(AbcDigest) + "  abc.txt\r\n";
     EXPECT_EQ(ReadFile(target), line + line);
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, "File succesfully created:\n" + ShortenPath(target, 50));
+    EXPECT_EQ(boxes[0].text, std::string(ReferenceMessage(refFileCreated, 0)) + "\n" + ShortenPath(target, 50));
     EXPECT_EQ(boxes[0].caption, "Finished");
     EXPECT_EQ(boxes[0].flags, 0x40u);
 }
