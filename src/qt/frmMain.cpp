@@ -105,11 +105,16 @@ bool Tfrm_MAIN::StayOnTop() const
 namespace
 {
 // Panels and flat controls have windows of their own in the original and
-// always lie above pictures, labels, shapes and bevels.
+// always lie above pictures, labels, shapes and bevels: the form
+// description's rule, by the control's name in either window.
 bool isWindowedControl(const QWidget* w)
 {
-    return w->inherits("TPanel") || w->inherits("TFlatButton") || w->inherits("TFlatEdit")
-        || w->inherits("TFlatComboBox") || w->inherits("TFlatCheckBox");
+    const std::string name = w->objectName().toStdString();
+    for (const TFormDesc* form : {&MainFormDesc(), &InfoFormDesc()}) {
+        if (const TControlDesc* desc = FindControl(*form, name))
+            return IsWindowedControl(desc->kind);
+    }
+    return false;
 }
 } // namespace
 
