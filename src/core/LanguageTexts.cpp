@@ -55,3 +55,12 @@ const TDialogTexts& OpenDialogTexts(int lang)
 {
     return DialogTexts[static_cast<std::size_t>(LanguageIndex(LanguageOrEnglish(lang)))];
 }
+
+bool HasLanguageHint(std::string_view control)
+{
+    for (const TLanguageText& entry : LanguageTexts) {
+        if (entry.property == TTextProperty::Hint && entry.control == control)
+            return true;
+    }
+    return false;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 // The property of a control that a language text goes into.
 enum class TTextProperty { Caption, Hint };
@@ -20,6 +21,10 @@ struct TLanguageText
 // Every caption and hint a language switch writes, in the order it writes
 // them: the one copy of these texts (the form description holds none of them).
 extern const std::span<const TLanguageText> LanguageTexts;
+
+// True when the language table gives control a hint: such a control shows
+// its hint as a tool tip, as one with a hint in the form description does.
+bool HasLanguageHint(std::string_view control);
 
 // Filter and title of the open-file dialog.
 struct TDialogTexts

@@ -1,5 +1,7 @@
 #include "TForm.h"
 
+#include "LanguageTexts.h"
+
 #include "Ansi.h"
 #include "Exception.h"
 #include "TBevel.h"
@@ -221,7 +223,7 @@ void TForm::Apply(TControl& control, const TControlDesc& desc)
     if (!ownText)
         control.SetAccessibleName(caption.empty() ? hint : caption);
     control.SetHint(hint);
-    if (desc.hint)
+    if (desc.hint || HasLanguageHint(desc.name))
         ShowHintOf(control);
     control.SetEnabled(desc.enabled);
     control.SetVisible(desc.visible);

@@ -99,6 +99,8 @@ TEST_F(ControlTableTest, StartStatesBeforeFormCreate)
     EXPECT_EQ(main.cbo_LANG->ItemIndex(), 0);
     EXPECT_EQ(main.lbl_FILE->Caption(), "-");
     EXPECT_EQ(main.lbl_FILESIZE2->Caption(), "0 kb");
+    // The texts that follow the language come with FormCreate.
+    main.FormCreate();
     EXPECT_EQ(main.OpenDialog1.Title, ReferenceText("OpenDialog1.Title", 0));
 }
 
