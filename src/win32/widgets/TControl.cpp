@@ -246,14 +246,14 @@ void Frame3D(HDC dc, RECT& rect, COLORREF topLeft, COLORREF bottomRight)
     if (box.width <= 0 || box.height <= 0)
         return;
     const TFrameEdges edges = Frame3DEdges(box);
-    // A box one pixel wide or high has no left or top edge below the corner.
-    for (const TFormRect& edge : edges.topLeft) {
-        if (edge.width > 0 && edge.height > 0)
-            FillSolid(dc, ToRect(edge), topLeft);
-    }
-    for (const TFormRect& edge : edges.bottomRight) {
-        if (edge.width > 0 && edge.height > 0)
-            FillSolid(dc, ToRect(edge), bottomRight);
-    }
+    const auto fill = [dc](const auto& parts, COLORREF color) {
+        // A box one pixel wide or high has no left or top edge below the corner.
+        for (const TFormRect& part : parts) {
+            if (part.width > 0 && part.height > 0)
+                FillSolid(dc, ToRect(part), color);
+        }
+    };
+    fill(edges.topLeft, topLeft);
+    fill(edges.bottomRight, bottomRight);
     rect = ToRect(edges.inner);
 }
