@@ -1,5 +1,7 @@
 #include "TBevel.h"
 
+#include "WidgetColors.h"
+
 TBevel::TBevel(std::string name)
     : TGraphicControl(std::move(name))
 {
@@ -10,6 +12,6 @@ void TBevel::PaintSelf(HDC dc)
 {
     RECT r{};
     GetClientRect(m_hwnd, &r);
-    FillSolid(dc, 0, 0, 1, r.bottom, RGB(128, 128, 128));
-    FillSolid(dc, 1, 0, 1, r.bottom, RGB(255, 255, 255));
+    FillSolid(dc, 0, 0, 1, r.bottom, WidgetColors::clBtnShadow);
+    FillSolid(dc, 1, 0, 1, r.bottom, WidgetColors::clBtnHighlight);
 }

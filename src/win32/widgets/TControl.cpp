@@ -2,6 +2,7 @@
 
 #include "Handles.h"
 #include "TForm.h"
+#include "WidgetGeometry.h"
 
 #include <set>
 
@@ -229,15 +230,30 @@ void FillSolid(HDC dc, int left, int top, int width, int height, COLORREF color)
     FillSolid(dc, r, color);
 }
 
+TFormRect ToFormRect(const RECT& r)
+{
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+RECT ToRect(const TFormRect& r)
+{
+    return {r.left, r.top, r.right(), r.bottom()};
+}
+
 void Frame3D(HDC dc, RECT& rect, COLORREF topLeft, COLORREF bottomRight)
 {
-    const int w = rect.right - rect.left;
-    const int h = rect.bottom - rect.top;
-    if (w <= 0 || h <= 0)
+    const TFormRect box = ToFormRect(rect);
+    if (box.width <= 0 || box.height <= 0)
         return;
-    FillSolid(dc, rect.left, rect.top, w - 1, 1, topLeft);
-    FillSolid(dc, rect.left, rect.top, 1, h - 1, topLeft);
-    FillSolid(dc, rect.right - 1, rect.top, 1, h, bottomRight);
-    FillSolid(dc, rect.left, rect.bottom - 1, w, 1, bottomRight);
-    InflateRect(&rect, -1, -1);
+    const TFrameEdges edges = Frame3DEdges(box);
+    const auto fill = [dc](const auto& parts, COLORREF color) {
+        // A box one pixel wide or high has no left or top edge below the corner.
+        for (const TFormRect& part : parts) {
+            if (part.width > 0 && part.height > 0)
+                FillSolid(dc, ToRect(part), color);
+        }
+    };
+    fill(edges.topLeft, topLeft);
+    fill(edges.bottomRight, bottomRight);
+    rect = ToRect(edges.inner);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormDesc.h"
 #include "TBaseWindow.h"
 #include "Win32.h"
 
@@ -102,6 +103,10 @@ COLORREF ParentColor(HWND child);
 
 // Paints a w x h surface into a memory bitmap and copies it to dc at once.
 void PaintBuffered(HDC dc, int width, int height, const std::function<void(HDC)>& paint);
+
+// The shared part geometry speaks in left, top, width and height.
+TFormRect ToFormRect(const RECT& r);
+RECT ToRect(const TFormRect& r);
 
 // The 3D frame of the classic controls; shrinks rect by one pixel.
 void Frame3D(HDC dc, RECT& rect, COLORREF topLeft, COLORREF bottomRight);

@@ -1,6 +1,7 @@
 #include "TDropDownList.h"
 
 #include "FormDesc.h"
+#include "TControl.h"
 
 namespace
 {
@@ -19,11 +20,6 @@ void RegisterClassOnce(WNDPROC proc)
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     wc.lpszClassName = kClassName;
     registered = RegisterClassExA(&wc) != 0;
-}
-
-TFormRect ToFormRect(const RECT& r)
-{
-    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 // The work area of the screen that shows the field.

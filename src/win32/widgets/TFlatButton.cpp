@@ -2,11 +2,7 @@
 
 #include "Handles.h"
 #include "TPicture.h"
-
-namespace
-{
-const COLORREF kDisabledText = RGB(128, 128, 128);
-}
+#include "WidgetGeometry.h"
 
 TFlatButton::TFlatButton(std::string name)
     : TControl(std::move(name), true)
@@ -55,36 +51,6 @@ void TFlatButton::SetMargin(int margin)
     Invalidate();
 }
 
-TFlatButton::TPlacement TFlatButton::Place(SIZE client, SIZE glyph, SIZE caption) const
-{
-    const bool both = glyph.cx > 0 && caption.cx > 0;
-    const int spacing = both ? m_spacing : 0;
-    const bool horizontal = m_layout != TGlyphLayout::Top;
-    int margin = m_margin;
-    if (margin < 0) {
-        margin = horizontal ? (client.cx - (glyph.cx + spacing + caption.cx) + 1) / 2
-                            : (client.cy - (glyph.cy + spacing + caption.cy) + 1) / 2;
-    }
-    TPlacement p{};
-    if (horizontal) {
-        p.glyph.y = (client.cy - glyph.cy + 1) / 2;
-        p.caption.y = (client.cy - caption.cy + 1) / 2;
-        if (m_layout == TGlyphLayout::Left) {
-            p.glyph.x = margin;
-            p.caption.x = margin + glyph.cx + spacing;
-        } else {
-            p.glyph.x = client.cx - margin - glyph.cx;
-            p.caption.x = p.glyph.x - spacing - caption.cx;
-        }
-    } else {
-        p.glyph.x = (client.cx - glyph.cx + 1) / 2;
-        p.caption.x = (client.cx - caption.cx + 1) / 2;
-        p.glyph.y = margin;
-        p.caption.y = margin + glyph.cy + spacing;
-    }
-    return p;
-}
-
 void TFlatButton::PaintWindow(HDC dc, const RECT& client)
 {
     const bool enabled = Enabled();
@@ -92,38 +58,33 @@ void TFlatButton::PaintWindow(HDC dc, const RECT& client)
     const bool hot = enabled && m_hover.Hovered();
     RECT face = client;
     if (pressed) {
-        Frame3D(dc, face, m_colorShadow, m_colorHighLight);
-        FillSolid(dc, face, m_colorDown);
+        Frame3D(dc, face, m_colors.colorShadow, m_colors.colorHighLight);
+        FillSolid(dc, face, m_colors.colorDown);
     } else if (hot) {
-        Frame3D(dc, face, m_colorHighLight, m_colorShadow);
-        FillSolid(dc, face, m_colorFocused);
+        Frame3D(dc, face, m_colors.colorHighLight, m_colors.colorShadow);
+        FillSolid(dc, face, m_colors.colorFocused);
     } else {
-        Frame3D(dc, face, m_colorBorder, m_colorBorder);
-        FillSolid(dc, face, m_color);
+        Frame3D(dc, face, m_colors.colorBorder, m_colors.colorBorder);
+        FillSolid(dc, face, m_colors.color);
     }
     TSelectObject font(dc, Font() ? Font() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
-    SIZE captionSize{0, 0};
+    TFormSize captionSize{0, 0};
     if (!m_caption.empty()) {
-        GetTextExtentPoint32A(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &captionSize);
+        SIZE extent{};
+        GetTextExtentPoint32A(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &extent);
         TEXTMETRICA tm{};
         GetTextMetricsA(dc, &tm);
-        captionSize.cy = tm.tmHeight;
+        captionSize = {extent.cx, tm.tmHeight};
     }
-    const SIZE glyphSize = m_glyph ? SIZE{m_glyph->Width(), m_glyph->Height()} : SIZE{0, 0};
-    TPlacement where = Place(SIZE{client.right, client.bottom}, glyphSize, captionSize);
-    if (pressed) {
-        // The contents sink with the face.
-        where.glyph.x += 1;
-        where.glyph.y += 1;
-        where.caption.x += 1;
-        where.caption.y += 1;
-    }
+    const TFormSize glyphSize = m_glyph ? TFormSize{m_glyph->Width(), m_glyph->Height()} : TFormSize{0, 0};
+    const TFlatButtonPlacement where = FlatButtonPlacement(ToFormRect(client), glyphSize, captionSize,
+                                                           {m_layout, m_margin, FlatButtonSpacing}, pressed);
     if (m_glyph)
-        m_glyph->Draw(dc, where.glyph.x, where.glyph.y, glyphSize.cx, glyphSize.cy, true, !enabled);
+        m_glyph->Draw(dc, where.glyph.left, where.glyph.top, glyphSize.width, glyphSize.height, true, !enabled);
     if (!m_caption.empty()) {
         SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, enabled ? m_fontColor : kDisabledText);
-        TextOutA(dc, where.caption.x, where.caption.y, m_caption.c_str(), static_cast<int>(m_caption.size()));
+        SetTextColor(dc, enabled ? m_colors.fontColor : WidgetColors::clGrayText);
+        TextOutA(dc, where.caption.left, where.caption.top, m_caption.c_str(), static_cast<int>(m_caption.size()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "THoverTracker.h"
 #include "TControl.h"
 #include "TPressTracker.h"
+#include "WidgetColors.h"
 
 class TPicture;
 
@@ -12,8 +13,6 @@ class TPicture;
 class TFlatButton final : public TControl
 {
 public:
-    enum class TGlyphLayout { Left, Right, Top };
-
     explicit TFlatButton(std::string name);
 
     // The painted caption; a button with a glyph only paints none.
@@ -24,35 +23,27 @@ public:
     void SetMargin(int margin);
     void SetColor(COLORREF color)
     {
-        m_color = color;
+        m_colors.color = color;
         Invalidate();
     }
     void SetColorBorder(COLORREF color)
     {
-        m_colorBorder = color;
+        m_colors.colorBorder = color;
         Invalidate();
     }
     void SetColorHighLight(COLORREF color)
     {
-        m_colorHighLight = color;
+        m_colors.colorHighLight = color;
         Invalidate();
     }
     void SetColorShadow(COLORREF color)
     {
-        m_colorShadow = color;
+        m_colors.colorShadow = color;
         Invalidate();
     }
 
     bool Hovered() const { return m_hover.Hovered(); }
     bool Pressed() const { return m_press.Pressed() && m_hover.Hovered(); }
-
-    // Where glyph and caption go inside a button of the given size.
-    struct TPlacement
-    {
-        POINT glyph;
-        POINT caption;
-    };
-    TPlacement Place(SIZE client, SIZE glyph, SIZE caption) const;
 
 protected:
     const char* ClassName() const override { return "TFlatButton"; }
@@ -70,14 +61,7 @@ private:
     const TPicture* m_glyph = nullptr;
     TGlyphLayout m_layout = TGlyphLayout::Left;
     int m_margin = -1;
-    int m_spacing = 4;
-    COLORREF m_color = RGB(255, 255, 255);
-    COLORREF m_colorFocused = RGB(235, 234, 225);
-    COLORREF m_colorDown = RGB(217, 214, 197);
-    COLORREF m_colorBorder = RGB(160, 150, 131);
-    COLORREF m_colorHighLight = RGB(160, 150, 131);
-    COLORREF m_colorShadow = RGB(160, 150, 131);
-    COLORREF m_fontColor = RGB(0, 0, 0);
+    TFlatButtonColors m_colors;
     THoverTracker m_hover;
     TPressTracker m_press;
 };

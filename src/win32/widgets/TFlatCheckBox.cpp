@@ -1,13 +1,9 @@
 #include "TFlatCheckBox.h"
 
 #include "Handles.h"
+#include "WidgetGeometry.h"
 
 #include <vector>
-
-namespace
-{
-const COLORREF kDisabledText = RGB(128, 128, 128);
-}
 
 TFlatCheckBox::TFlatCheckBox(std::string name)
     : TControl(std::move(name), true)
@@ -63,23 +59,20 @@ void TFlatCheckBox::PaintWindow(HDC dc, const RECT& all)
 {
     FillSolid(dc, all, ParentColor(m_hwnd));
     const bool enabled = Enabled();
-    const RECT box{0, (all.bottom - BoxSize) / 2, BoxSize, (all.bottom - BoxSize) / 2 + BoxSize};
-    COLORREF face = m_color;
+    const TFormRect square = FlatCheckBoxRect(ToFormRect(all));
+    COLORREF face = m_colors.color;
     if (enabled && m_press.Pressed() && m_hover.Hovered())
-        face = m_colorDown;
+        face = m_colors.colorDown;
     else if (enabled && m_hover.Hovered())
-        face = m_colorFocused;
-    FillSolid(dc, box, m_colorBorder);
-    RECT inner = box;
-    InflateRect(&inner, -1, -1);
-    FillSolid(dc, inner, face);
+        face = m_colors.colorFocused;
+    RECT box = ToRect(square);
+    FillSolid(dc, box, m_colors.colorBorder);
+    InflateRect(&box, -1, -1);
+    FillSolid(dc, box, face);
     if (m_checked) {
-        // The classic 7 x 7 tick, three pixels thick, centred in the box.
-        const COLORREF tick = enabled ? m_colorCheck : kDisabledText;
-        const int left = box.left + (BoxSize - 7) / 2;
-        const int top = box.top + (BoxSize - 7) / 2;
-        for (int x = 0; x < 7; ++x)
-            FillSolid(dc, left + x, top + (x <= 2 ? 2 + x : 6 - x), 1, 3, tick);
+        const COLORREF tick = enabled ? m_colors.colorCheck : WidgetColors::clGrayText;
+        for (const TFormRect& column : FlatCheckBoxTick(square))
+            FillSolid(dc, ToRect(column), tick);
     }
     const std::string caption = Caption();
     TSelectObject font(dc, Font() ? Font() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
@@ -87,11 +80,9 @@ void TFlatCheckBox::PaintWindow(HDC dc, const RECT& all)
     GetTextMetricsA(dc, &tm);
     SIZE size{};
     GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-    RECT text{box.right + CaptionGap, (all.bottom - tm.tmHeight) / 2, 0, 0};
-    text.right = text.left + size.cx;
-    text.bottom = text.top + tm.tmHeight;
+    RECT text = ToRect(FlatCheckBoxCaptionRect(ToFormRect(all), {size.cx, tm.tmHeight}));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, enabled ? m_fontColor : kDisabledText);
+    SetTextColor(dc, enabled ? m_colors.fontColor : WidgetColors::clGrayText);
     DrawTextA(dc, caption.c_str(), -1, &text, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     if (GetFocus() == m_hwnd && !caption.empty()) {
         InflateRect(&text, 1, 0);

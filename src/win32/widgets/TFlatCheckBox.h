@@ -3,15 +3,13 @@
 #include "THoverTracker.h"
 #include "TControl.h"
 #include "TPressTracker.h"
+#include "WidgetColors.h"
 
 // The flat check box: a framed 13 x 13 box with a black tick, the caption to
 // its right; lighter under the pointer, darker while pressed. Space toggles it.
 class TFlatCheckBox final : public TControl
 {
 public:
-    static constexpr int BoxSize = 13;
-    static constexpr int CaptionGap = 4;
-
     explicit TFlatCheckBox(std::string name);
 
     bool Checked() const { return m_checked; }
@@ -37,10 +35,5 @@ private:
     bool m_checked = false;
     TPressTracker m_press;
     THoverTracker m_hover;
-    COLORREF m_color = RGB(255, 255, 255);
-    COLORREF m_colorFocused = RGB(235, 234, 225);
-    COLORREF m_colorDown = RGB(217, 214, 197);
-    COLORREF m_colorBorder = RGB(160, 150, 131);
-    COLORREF m_colorCheck = RGB(0, 0, 0);
-    COLORREF m_fontColor = RGB(0, 0, 0);
+    TFlatCheckBoxColors m_colors;
 };

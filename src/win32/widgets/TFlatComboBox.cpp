@@ -2,11 +2,7 @@
 
 #include "Handles.h"
 #include "TDropDownList.h"
-
-namespace
-{
-const COLORREF kDisabledText = RGB(128, 128, 128);
-}
+#include "WidgetGeometry.h"
 
 TFlatComboBox::TFlatComboBox(std::string name)
     : TControl(std::move(name), true)
@@ -58,22 +54,19 @@ void TFlatComboBox::UpdateAccessibleName()
 
 void TFlatComboBox::PaintWindow(HDC dc, const RECT& all)
 {
-    FillSolid(dc, all, m_color);
+    FillSolid(dc, all, m_colors.color);
     RECT frame = all;
-    Frame3D(dc, frame, m_colorBorder, m_colorBorder);
+    Frame3D(dc, frame, m_colors.colorBorder, m_colors.colorBorder);
     // The button sits inside the border, parted from the field by a border line.
-    const RECT button{all.right - 1 - ButtonWidth, 1, all.right - 1, all.bottom - 1};
-    FillSolid(dc, button, m_colorArrowBackground);
-    FillSolid(dc, button.left, button.top, 1, button.bottom - button.top, m_colorBorder);
-    constexpr int rows = 4;
-    const int left = button.left + 1 + (ButtonWidth - 1 - (2 * rows - 1)) / 2;
-    const int top = button.top + (button.bottom - button.top - rows) / 2;
-    const COLORREF arrow = Enabled() ? RGB(0, 0, 0) : kDisabledText;
-    for (int row = 0; row < rows; ++row)
-        FillSolid(dc, left + row, top + row, 2 * (rows - row) - 1, 1, arrow);
+    const TFormRect button = FlatComboButtonRect(ToFormRect(all));
+    FillSolid(dc, ToRect(button), m_colors.colorArrowBackground);
+    FillSolid(dc, button.left, button.top, 1, button.height, m_colors.colorBorder);
+    const COLORREF arrow = Enabled() ? m_colors.colorArrow : WidgetColors::clGrayText;
+    for (const TFormRect& row : FlatComboArrow(button))
+        FillSolid(dc, ToRect(row), arrow);
 
-    RECT field{2, 2, button.left - 1, all.bottom - 2};
-    COLORREF text = Enabled() ? m_fontColor : kDisabledText;
+    RECT field = ToRect(FlatComboFieldRect(ToFormRect(all)));
+    COLORREF text = Enabled() ? m_colors.fontColor : WidgetColors::clGrayText;
     if (GetFocus() == m_hwnd && m_index >= 0) {
         FillSolid(dc, field, GetSysColor(COLOR_HIGHLIGHT));
         text = GetSysColor(COLOR_HIGHLIGHTTEXT);
@@ -90,7 +83,7 @@ void TFlatComboBox::PaintWindow(HDC dc, const RECT& all)
 
 void TFlatComboBox::DropDown()
 {
-    TDropDownList list(m_hwnd, m_items, m_index, {Font(), m_color, m_fontColor, m_itemHeight});
+    TDropDownList list(m_hwnd, m_items, m_index, {Font(), m_colors.color, m_colors.fontColor, m_itemHeight});
     m_dropped = &list;
     const int chosen = list.Run();
     m_dropped = nullptr;

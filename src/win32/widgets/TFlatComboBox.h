@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TControl.h"
+#include "WidgetColors.h"
 
 class TDropDownList;
 
@@ -13,8 +14,6 @@ class TDropDownList;
 class TFlatComboBox final : public TControl
 {
 public:
-    static constexpr int ButtonWidth = 16;
-
     explicit TFlatComboBox(std::string name);
 
     void SetItems(std::vector<std::string> items);
@@ -24,12 +23,12 @@ public:
     void SetItemIndex(int index);
     void SetColor(COLORREF color)
     {
-        m_color = color;
+        m_colors.color = color;
         Invalidate();
     }
     void SetFontColor(COLORREF color)
     {
-        m_fontColor = color;
+        m_colors.fontColor = color;
         Invalidate();
     }
     // Rows of the opened list; 0 for the font's line height.
@@ -55,10 +54,7 @@ private:
 
     std::vector<std::string> m_items;
     int m_index = -1;
-    COLORREF m_color = RGB(255, 255, 255);
-    COLORREF m_fontColor = RGB(0, 0, 0);
-    COLORREF m_colorBorder = RGB(160, 150, 131);
-    COLORREF m_colorArrowBackground = RGB(217, 214, 197);
+    TFlatComboBoxColors m_colors;
     int m_itemHeight = 0;
     TDropDownList* m_dropped = nullptr;
 };

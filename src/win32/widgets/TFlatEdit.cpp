@@ -14,7 +14,7 @@ TFlatEdit::TFlatEdit(std::string name)
     : TControl(std::move(name), true)
 {
     Register("TFlatEdit", LoadCursorA(nullptr, IDC_IBEAM));
-    m_brush = CreateSolidBrush(m_colorFlat);
+    m_brush = CreateSolidBrush(m_colors.colorFlat);
 }
 
 TFlatEdit::~TFlatEdit()
@@ -51,9 +51,9 @@ LRESULT TFlatEdit::HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
 
 void TFlatEdit::PaintWindow(HDC dc, const RECT& client)
 {
-    FillSolid(dc, client, m_colorFlat);
+    FillSolid(dc, client, m_colors.colorFlat);
     RECT frame = client;
-    Frame3D(dc, frame, m_colorBorder, m_colorBorder);
+    Frame3D(dc, frame, m_colors.colorBorder, m_colors.colorBorder);
 }
 
 void TFlatEdit::OnCommand(HWND, int, HWND control, UINT code)
@@ -65,8 +65,8 @@ void TFlatEdit::OnCommand(HWND, int, HWND control, UINT code)
 HBRUSH TFlatEdit::OnCtlColor(HWND, HDC dc, HWND, int)
 {
     // White also while read-only, focused or not.
-    SetTextColor(dc, m_fontColor);
-    SetBkColor(dc, m_colorFlat);
+    SetTextColor(dc, m_colors.fontColor);
+    SetBkColor(dc, m_colors.colorFlat);
     return m_brush;
 }
 
@@ -119,7 +119,7 @@ void TFlatEdit::SetReadOnly(bool on)
 
 void TFlatEdit::SetColorFlat(COLORREF color)
 {
-    m_colorFlat = color;
+    m_colors.colorFlat = color;
     DeleteObject(m_brush);
     m_brush = CreateSolidBrush(color);
     Invalidate();

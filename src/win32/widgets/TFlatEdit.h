@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TControl.h"
+#include "WidgetColors.h"
 
 // The flat edit field: a system EDIT control inside a one-pixel frame,
 // white whether focused or not. Clipboard through the edit control's own
@@ -35,8 +36,6 @@ private:
     void OnSetFocus(HWND hwnd, HWND oldFocus);
 
     HWND m_edit = nullptr;
-    COLORREF m_colorFlat = RGB(255, 255, 255);
-    COLORREF m_colorBorder = RGB(160, 150, 131);
-    COLORREF m_fontColor = RGB(0, 0, 0);
+    TFlatEditColors m_colors;
     HBRUSH m_brush = nullptr; // owned; the colour of the field
 };

@@ -191,14 +191,15 @@ void TForm::Apply(TControl& control, const TControlDesc& desc)
         button->SetCaption(caption);
         if (desc.picture)
             button->SetGlyph(Picture(desc.picture));
-        button->SetLayout(static_cast<TFlatButton::TGlyphLayout>(desc.layout));
+        button->SetLayout(desc.layout);
         button->SetMargin(desc.margin);
-        button->SetColor(Or(desc.color, RGB(255, 255, 255)));
-        button->SetColorBorder(Or(desc.colorBorder, RGB(160, 150, 131)));
-        button->SetColorHighLight(Or(desc.colorHighLight, RGB(160, 150, 131)));
-        button->SetColorShadow(Or(desc.colorShadow, RGB(160, 150, 131)));
+        constexpr TFlatButtonColors defaults;
+        button->SetColor(Or(desc.color, defaults.color));
+        button->SetColorBorder(Or(desc.colorBorder, defaults.colorBorder));
+        button->SetColorHighLight(Or(desc.colorHighLight, defaults.colorHighLight));
+        button->SetColorShadow(Or(desc.colorShadow, defaults.colorShadow));
     } else if (auto* edit = dynamic_cast<TFlatEdit*>(&control)) {
-        edit->SetColorFlat(Or(desc.color, RGB(255, 255, 255)));
+        edit->SetColorFlat(Or(desc.color, TFlatEditColors{}.colorFlat));
         if (desc.maxLength > 0)
             edit->SetMaxLength(desc.maxLength);
         edit->SetReadOnly(desc.readOnly);
@@ -210,8 +211,9 @@ void TForm::Apply(TControl& control, const TControlDesc& desc)
             items.push_back(Utf8ToAnsi(std::string(item)));
         combo->SetItems(std::move(items));
         combo->SetItemIndex(desc.itemIndex);
-        combo->SetColor(Or(desc.color, RGB(255, 255, 255)));
-        combo->SetFontColor(Or(desc.fontColor, RGB(0, 0, 0)));
+        constexpr TFlatComboBoxColors defaults;
+        combo->SetColor(Or(desc.color, defaults.color));
+        combo->SetFontColor(Or(desc.fontColor, defaults.fontColor));
         combo->SetItemHeight(desc.itemHeight);
     } else if (auto* check = dynamic_cast<TFlatCheckBox*>(&control)) {
         check->SetCaption(caption);

@@ -2,14 +2,6 @@
 
 #include "Handles.h"
 
-namespace
-{
-const COLORREF kHighlight = RGB(255, 255, 255);
-const COLORREF kShadow = RGB(128, 128, 128);
-const COLORREF kDarkShadow = RGB(64, 64, 64);
-const COLORREF kLight = RGB(212, 208, 200);
-} // namespace
-
 TPanel::TPanel(std::string name)
     : TControl(std::move(name), true)
 {
@@ -58,9 +50,9 @@ void TPanel::SetBorderSingle(bool on)
 void TPanel::DrawBevel(HDC dc, RECT& rect, TBevelCut cut) const
 {
     if (cut == TBevelCut::Raised)
-        Frame3D(dc, rect, kHighlight, kShadow);
+        Frame3D(dc, rect, WidgetColors::clBtnHighlight, WidgetColors::clBtnShadow);
     else if (cut == TBevelCut::Lowered)
-        Frame3D(dc, rect, kShadow, kHighlight);
+        Frame3D(dc, rect, WidgetColors::clBtnShadow, WidgetColors::clBtnHighlight);
 }
 
 void TPanel::PaintBackground(HDC dc)
@@ -69,8 +61,8 @@ void TPanel::PaintBackground(HDC dc)
     GetClientRect(m_hwnd, &r);
     if (m_borderSingle) {
         // Sunken client edge: outer ring shadow / highlight, inner ring dark / light.
-        Frame3D(dc, r, kShadow, kHighlight);
-        Frame3D(dc, r, kDarkShadow, kLight);
+        Frame3D(dc, r, WidgetColors::clBtnShadow, WidgetColors::clBtnHighlight);
+        Frame3D(dc, r, WidgetColors::cl3DDkShadow, WidgetColors::cl3DLight);
     }
     DrawBevel(dc, r, m_bevelOuter);
     DrawBevel(dc, r, m_bevelInner);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TControl.h"
+#include "WidgetColors.h"
 
 // A panel: a window of its own with a colour, an optional sunken single
 // border (2 pixels) and raised or lowered bevels inside it.
@@ -34,7 +35,7 @@ private:
     void OnMouseMoveMsg(HWND hwnd, int x, int y, UINT keyFlags);
     void DrawBevel(HDC dc, RECT& rect, TBevelCut cut) const;
 
-    COLORREF m_color = RGB(212, 208, 200);
+    COLORREF m_color = WidgetColors::clBtnFace;
     TBevelCut m_bevelOuter = TBevelCut::Raised;
     TBevelCut m_bevelInner = TBevelCut::None;
     bool m_borderSingle = false;
