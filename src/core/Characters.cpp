@@ -2,10 +2,6 @@
 
 #include <vector>
 
-#ifdef _WIN32
-#include "WinApi.h"
-#endif
-
 namespace
 {
 
@@ -14,14 +10,11 @@ bool IsUtf8Continuation(char c) noexcept
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-#ifdef _WIN32
-unsigned ChosenCodePage = 0;
-#endif
+} // namespace
 
-// Bytes of the UTF-8 character that starts at offset `at`: a lead byte and
-// the continuation bytes after it. An ASCII byte always stands alone, so a
-// stray continuation byte never joins a delimiter before it; a run of stray
-// continuation bytes counts as one character.
+// An ASCII byte always stands alone, so a stray continuation byte never joins
+// a delimiter before it; a run of stray continuation bytes counts as one
+// character.
 std::size_t Utf8CharSize(std::string_view text, std::size_t at) noexcept
 {
     std::size_t size = 1;
@@ -31,35 +24,6 @@ std::size_t Utf8CharSize(std::string_view text, std::size_t at) noexcept
         ++size;
     return size;
 }
-
-// Bytes of the character that starts at offset `at`; never past the end.
-std::size_t CharSize(std::string_view text, std::size_t at) noexcept
-{
-#ifdef _WIN32
-    const unsigned codePage = AnsiCodePage();
-    if (codePage != CP_UTF8) {
-        // A lead byte at the very end has no second byte: it stands alone.
-        if (at + 1 < text.size() && ::IsDBCSLeadByteEx(codePage, static_cast<BYTE>(text[at])))
-            return 2;
-        return 1;
-    }
-#endif
-    return Utf8CharSize(text, at);
-}
-
-} // namespace
-
-#ifdef _WIN32
-unsigned AnsiCodePage() noexcept
-{
-    return ChosenCodePage != 0 ? ChosenCodePage : ::GetACP();
-}
-
-void SetAnsiCodePage(unsigned codePage) noexcept
-{
-    ChosenCodePage = codePage;
-}
-#endif
 
 std::size_t CharCount(std::string_view text) noexcept
 {

@@ -10,12 +10,17 @@
 // byte may be 0x5C, the backslash: delimiters are found character by
 // character, never by a byte search.
 
-#ifdef _WIN32
-// The code page strings are read in: the system's ANSI code page (GetACP)
-// unless SetAnsiCodePage chose another; 0 goes back to the system's.
-unsigned AnsiCodePage() noexcept;
-void SetAnsiCodePage(unsigned codePage) noexcept;
-#endif
+// Bytes of the character that starts at offset at; never past the end.
+// Each system has its own (os/CharactersPosix.cpp, os/CharactersWin32.cpp).
+std::size_t CharSize(std::string_view text, std::size_t at) noexcept;
+
+// Bytes of the UTF-8 character that starts at offset at: a lead byte and
+// the continuation bytes after it.
+std::size_t Utf8CharSize(std::string_view text, std::size_t at) noexcept;
+
+// Length of text as the system's strings count it: bytes in an ANSI code
+// page on Windows, UTF-8 characters elsewhere.
+std::size_t StringLength(std::string_view text) noexcept;
 
 // Number of characters in text.
 std::size_t CharCount(std::string_view text) noexcept;

@@ -9,7 +9,8 @@ std::string ChecksumFileName(const std::string& path);
 
 // One md5sum line without its line end: checksum, two blanks, the file name of
 // path (without folder). A name holding a backslash, line feed or carriage
-// return is escaped the way GNU md5sum does it, so the line stays one line.
+// return is escaped the way GNU md5sum does it, so the line stays one line;
+// only POSIX names can hold them (os/ChecksumFilePosix.cpp).
 std::string ChecksumFileLine(const std::string& checksum, const std::string& path);
 
 // Writes line plus CR LF at the end of fileName: appended to an existing

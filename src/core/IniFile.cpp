@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "OsFile.h"
+#include "SystemFiles.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -13,20 +14,9 @@
 #include <system_error>
 #include <utility>
 
-#ifdef _WIN32
-#include "WinApi.h"
-#endif
-
 namespace
 {
 namespace fs = std::filesystem;
-
-// Line ending of a file we create; an existing file keeps its own.
-#ifdef _WIN32
-constexpr std::string_view kNewFileLineEnding = "\r\n";
-#else
-constexpr std::string_view kNewFileLineEnding = "\n";
-#endif
 
 // The profile function reads into a buffer of 2048 characters.
 constexpr std::size_t kMaxValueLength = 2047;
@@ -264,7 +254,7 @@ std::string LineEndingOf(std::string_view text)
 {
     const std::size_t stop = text.find_first_of("\r\n");
     if (stop == std::string_view::npos)
-        return std::string(kNewFileLineEnding);
+        return std::string(NewFileLineEnding());
     if (text[stop] == '\n')
         return "\n";
     return (stop + 1 < text.size() && text[stop + 1] == '\n') ? "\r\n" : "\r";
@@ -312,20 +302,6 @@ void SetValue(std::string& text, const std::string& section, const std::string& 
 
 // ---------------------------------------------------------------------------
 // Files
-
-fs::path ToPath(const std::string& name)
-{
-#ifdef _WIN32
-    // The name is in the ANSI code page, as the profile functions take it.
-    const int size = static_cast<int>(name.size());
-    const int length = ::MultiByteToWideChar(CP_ACP, 0, name.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, name.data(), size, wide.data(), length);
-    return fs::path(wide);
-#else
-    return fs::path(name);
-#endif
-}
 
 enum class FileState { Missing, Present, Unusable };
 
@@ -379,7 +355,7 @@ const std::string& TIniFile::FileName() const
 std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const
 {
     std::string content;
-    if (ReadWholeFile(ToPath(m_fileName), content) != FileState::Present)
+    if (ReadWholeFile(FileSystemPath(m_fileName), content) != FileState::Present)
         return def;
     const KeyLocation at = LocateKey(WithoutMark(content), section, key);
     if (!at.keyLine)
@@ -401,7 +377,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
 {
     const std::string target = OsFile::linkTarget(m_fileName);
     std::string content;
-    const FileState state = ReadWholeFile(ToPath(target), content);
+    const FileState state = ReadWholeFile(FileSystemPath(target), content);
     // A file we cannot read whole would lose its other lines; one we may not
     // write stays as its owner made it.
     const bool exists = state == FileState::Present;

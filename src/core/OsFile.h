@@ -78,6 +78,8 @@ public:
     // content is secured first, so a full disk fails before any old byte is
     // overwritten and leaves the file as it was.
     static bool rewriteInPlace(const std::string& path, std::string_view content);
+    // True when path names a regular file, through links too.
+    static bool isRegularFile(const std::string& path);
     // True when path is an existing file this process may write.
     static bool isWritable(const std::string& path);
     // The file a symbolic link at path names, else path itself: a replacement

@@ -16,6 +16,8 @@
 // On Windows the file always stays beside the program: the system itself
 // redirects a 32-bit program's writes out of protected folders.
 
+inline constexpr const char* SettingsFileName = "qrvl.ini";
+
 // Looks up an environment variable; no value when it is unset.
 using EnvironmentLookup = std::function<std::optional<std::string>(const std::string& name)>;
 
@@ -43,6 +45,16 @@ public:
     bool BesideProgram() const;
 
 private:
+    // The system's parts, in os/SettingsLocationPosix.cpp and
+    // os/SettingsLocationWin32.cpp.
+    // True when the settings stay beside the program in appDir.
+    static bool StaysBesideProgram(const std::string& appDir, const std::string& programFile);
+    // The folder of the user's own settings file, ending in a delimiter;
+    // nothing when the environment names none.
+    static std::optional<std::string> UserFolder(const EnvironmentLookup& environment);
+    // Creates each missing folder above file, only for its owner.
+    static void CreateFoldersOf(const std::string& file);
+
     std::string m_programFile;
     std::string m_userFile; // empty while the settings stay beside the program
     std::string m_readPath;

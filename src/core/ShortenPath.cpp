@@ -7,12 +7,7 @@ namespace
 
 bool Fits(const std::string& text, int maxLen) noexcept
 {
-#ifdef _WIN32
-    // Windows strings are in the ANSI code page: lengths are bytes there.
-    const std::size_t length = text.size();
-#else
-    const std::size_t length = Utf8Length(text);
-#endif
+    const std::size_t length = StringLength(text);
     return maxLen >= 0 && length <= static_cast<std::size_t>(maxLen);
 }
 

@@ -4,29 +4,19 @@
 
 // GetTickCount: milliseconds since an arbitrary start, wrapping as an
 // unsigned 32-bit value. Windows has its own; elsewhere the steady clock
-// stands in under the same name, so callers read the same either way.
+// stands in under the same name (os/TickCountPosix.cpp), so callers read the
+// same either way. The name is the system's on Windows, declared by its
+// header with its own types and calling convention: no declaration of ours
+// can stand beside it, so only this choice of declarations differs here.
 #ifdef _WIN32
 #include "WinApi.h"
 #else
-#include <chrono>
-
 // Tests set a clock of their own to step through a timed loop turn by turn;
 // nullptr is the steady clock.
 using TTickSource = std::uint32_t (*)();
-inline TTickSource& TickCountSource()
-{
-    static TTickSource source = nullptr;
-    return source;
-}
+TTickSource& TickCountSource();
 
-inline std::uint32_t GetTickCount()
-{
-    if (const TTickSource source = TickCountSource())
-        return source();
-    using namespace std::chrono;
-    const auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-    return static_cast<std::uint32_t>(ms);
-}
+std::uint32_t GetTickCount();
 #endif
 
 // Milliseconds from start to now, correct across a wrap of the tick.

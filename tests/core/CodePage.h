@@ -1,7 +1,7 @@
 #pragma once
 
 #ifdef _WIN32
-#include "Characters.h"
+#include "os/AnsiCodePage.h"
 
 // Reads the library's 8-bit strings in the given code page while it lives,
 // whatever the system's ANSI code page is.

@@ -1,8 +1,13 @@
 // The folder of a path as the open dialog starts in it and as AppDir holds it.
-#include "Characters.h"
 #include "FilePath.h"
 
+#ifdef _WIN32
+#include "os/AnsiCodePage.h"
+#endif
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 struct PathCase
 {
@@ -32,6 +37,14 @@ protected:
 TEST_P(FilePathTest, FolderWithItsTrailingDelimiter)
 {
     EXPECT_EQ(ExtractFilePath(GetParam().path), GetParam().folder);
+}
+
+// The file name is all the folder part leaves: the checksum line and the
+// checksum file's cut both take it.
+TEST_P(FilePathTest, NameAfterTheFolder)
+{
+    const std::string path = GetParam().path;
+    EXPECT_EQ(ExtractFileName(path), path.substr(std::string(GetParam().folder).size()));
 }
 
 #ifdef _WIN32

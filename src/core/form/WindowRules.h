@@ -4,12 +4,12 @@
 // where the windows open, and the text of the error box.
 
 #include "FormDesc.h"
+#include "SettingsLocation.h"
 
 #include <string>
 
 class TIniFile;
 
-inline constexpr const char* SettingsFileName = "qrvl.ini";
 inline constexpr const char* SettingsSection = "Settings";
 
 // The application's title: taskbar, window lists and the error box's caption.

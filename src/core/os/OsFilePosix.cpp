@@ -252,6 +252,13 @@ void OsFile::copyAttributesFrom(const std::string& original)
     ::fchmod(Descriptor(m_handle), old.st_mode & 07777);
 }
 
+bool OsFile::isRegularFile(const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::path p(std::u8string(path.begin(), path.end()));
+    return std::filesystem::is_regular_file(p, ec);
+}
+
 bool OsFile::exists(const std::string& path)
 {
     struct stat info;

@@ -220,6 +220,13 @@ void OsFile::copyAttributesFrom(const std::string& original)
         ::SetFileInformationByHandle(Native(m_handle), FileBasicInfo, &info, sizeof info);
 }
 
+bool OsFile::isRegularFile(const std::string& path)
+{
+    // The name is in the ANSI code page, as CreateFileA takes it.
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 bool OsFile::exists(const std::string& path)
 {
     return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
