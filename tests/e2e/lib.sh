@@ -121,9 +121,9 @@ expect_entry_window() {
   wanted=$(sed -n 's/^StartupWMClass=//p' "$1")
   [[ -n "$wanted" ]] || fail "the entry $1 names no StartupWMClass"
   [[ "$class" =~ ^WM_CLASS\ =\ \"[^\"]+\",\ \"$wanted\"$ ]] || fail "the window's $class is not the entry's $wanted"
-  # _NET_WM_ICON: width, height and the pixels, for each size in turn.
-  sizes=$(xprop -id "$WIN" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //' | tr -d ' ' | tr ',' '\n' \
-          | awk '{ v[NR] = $1 } END { for (i = 1; i < NR; i += 2 + v[i] * v[i + 1]) print v[i] "x" v[i + 1] }' | sort -n | paste -sd' ')
+  # xprop draws each size of _NET_WM_ICON under a line "Icon (W x H):",
+  # when it reads the whole property (360 KB).
+  sizes=$(xprop -len 1048576 -id "$WIN" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | sort -n | paste -sd' ')
   [[ "$sizes" == "16x16 24x24 32x32 48x48 64x64 128x128 256x256" ]] || fail "the window's icon comes in $sizes"
 }
 
