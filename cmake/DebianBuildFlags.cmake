@@ -6,6 +6,12 @@
 # the benchmarks measure) and -g (the package ships stripped, and debug
 # information would only carry paths). Not for the sanitizer and fuzzing
 # builds or the Windows program, which bring their own flags.
+
+# rcc writes each resource file's modification time into the program (from
+# format 2 on), and every clone has its own checkout times. Format 1 leaves
+# them out; nothing here asks a resource for its time.
+set(CMAKE_AUTORCC_OPTIONS --format-version 1)
+
 option(QUARVEL_DEBIAN_BUILDFLAGS "Build with Debian's hardening and reproducibility flags (dpkg-buildflags)" ON)
 set(QUARVEL_HARDENED OFF)
 if(NOT QUARVEL_DEBIAN_BUILDFLAGS OR QUARVEL_SANITIZE OR QUARVEL_FUZZ OR WIN32 OR CMAKE_CROSSCOMPILING)
