@@ -6,11 +6,13 @@
 #   <prefix>/opt/quarvel/quarvel                        the program
 #   <prefix>/opt/quarvel/Handbuch_QRVL.pdf              its manual
 #   <prefix>/bin/quarvel                                a link to the program
-#   <prefix>/share/applications/quarvel.desktop         the menu entry
-#   <prefix>/share/icons/hicolor/48x48/apps/quarvel.png its icon
+#   <prefix>/share/applications/org.example.Quarvel.desktop   the menu entry
+#   <prefix>/share/icons/hicolor/*/apps/org.example.Quarvel.* its icons
 #
 # ~/.local/share is where a Linux desktop looks for a user's own entries, so
-# the program shows up in the menu without further steps. On Windows the
+# the program shows up in the menu without further steps. Entry and icons
+# carry the application ID that the program gives its window, as in the
+# Debian package: for its user, this entry then stands in for the package's. On Windows the
 # program and its manual go straight into the prefix.
 
 if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
@@ -36,8 +38,7 @@ if(WIN32)
   return()
 endif()
 
-install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/quarvel.png
-        DESTINATION share/icons/hicolor/48x48/apps)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor DESTINATION share/icons)
 
 # The menu entry must name the program by its absolute path, which is known
 # only at install time (cmake --install --prefix may move it). The script below
@@ -45,6 +46,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/quarvel.png
 set(_quarvel_entry_script ${PROJECT_BINARY_DIR}/QuarvelInstallEntry.cmake)
 file(WRITE ${_quarvel_entry_script}
   "set(QUARVEL_DESKTOP_IN \"${PROJECT_SOURCE_DIR}/resources/quarvel.desktop.in\")\n"
+  "set(QUARVEL_APP_ID \"${QUARVEL_APP_ID}\")\n"
   "set(QUARVEL_INSTALL_APPDIR \"${QUARVEL_INSTALL_APPDIR}\")\n")
 file(APPEND ${_quarvel_entry_script} [==[
 if(IS_ABSOLUTE "${QUARVEL_INSTALL_APPDIR}")
@@ -66,7 +68,7 @@ string(REPLACE "\\" "\\\\" _arg "${_arg}")
 string(REPLACE "%" "%%" _arg "${_arg}")
 set(QUARVEL_DESKTOP_EXEC "\"${_arg}\"")
 
-set(_entry "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/quarvel.desktop")
+set(_entry "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/${QUARVEL_APP_ID}.desktop")
 message(STATUS "Installing: ${_entry}")
 configure_file("${QUARVEL_DESKTOP_IN}" "${_entry}" @ONLY)
 list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${_entry}")

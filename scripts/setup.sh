@@ -7,13 +7,13 @@ source scripts/lib/packages.sh
 
 PACKAGES=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
   libgtest-dev libbenchmark-dev libssl-dev
   xvfb xdotool x11-utils xclip imagemagick openbox libx11-dev
   fonts-liberation2 fonts-dejavu-core
   xdg-utils poppler-utils
   dbus-daemon at-spi2-core python3-pyatspi
-  dpkg-dev lintian desktop-file-utils appstream
+  dpkg-dev lintian desktop-file-utils appstream appstream-compose
   clang libclang-rt-14-dev llvm
 )
 install_missing "${PACKAGES[@]}"

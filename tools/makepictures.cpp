@@ -81,9 +81,23 @@ std::vector<Output> outputs()
         {"pictures/info_mail.bmp", [] { return bmp8(mailGlyph(), Magenta); }},
         {"pictures/info_donate.jpg", [] { return jpeg(donateButton()); }},
         {"icons/quarvel.ico", [] { return encodeIco(programIcon(), Magenta); }},
-        {"icons/quarvel.png", [] { return encodeWith(programIconLarge(48), "png"); }},
     };
 }
+
+// The desktop's icons, in the sizes of the hicolor theme, named after the
+// application ID.
+std::vector<Output> desktopIcons()
+{
+    const QString name = QStringLiteral(QUARVEL_APP_ID);
+    std::vector<Output> icons;
+    for (const int size : DesktopIconSizes) {
+        icons.push_back({QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(name),
+                         [size] { return encodeWith(programIconLarge(size), "png"); }});
+    }
+    icons.push_back({QStringLiteral("icons/hicolor/scalable/apps/%1.svg").arg(name), [] { return programIconSvg(); }});
+    return icons;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -100,7 +114,10 @@ int main(int argc, char* argv[])
     const QDir root(QString::fromLocal8Bit(argv[1]));
 
     int failures = 0;
-    for (const Output& output : outputs()) {
+    std::vector<Output> all = outputs();
+    for (Output& icon : desktopIcons())
+        all.push_back(std::move(icon));
+    for (const Output& output : all) {
         const QString path = root.filePath(output.path);
         try {
             if (!writeFile(path, output.make()))

@@ -4,8 +4,6 @@
 #include "WindowRules.h"
 #include "frmMain.h"
 
-#include <QIcon>
-
 void CreateMainForm()
 {
     try {
@@ -30,7 +28,9 @@ int QuarvelMain(TApplication& app)
     InitMainUnitGlobals();
     try {
         app.SetTitle(QString::fromLatin1(ApplicationTitle));
-        app.setWindowIcon(QIcon(QStringLiteral(":/icons/quarvel.ico")));
+        // Ties the window to its menu entry (and, on Wayland, is its app ID).
+        QGuiApplication::setDesktopFileName(QStringLiteral(QUARVEL_APP_ID));
+        app.setWindowIcon(TApplication::ProgramIcon());
         CreateMainForm();
         app.Run();
     } catch (...) {

@@ -15,7 +15,6 @@
 #include "TShape.h"
 
 #include <QCoreApplication>
-#include <QIcon>
 
 void Tfrm_MAIN::BuildForm()
 {
@@ -26,7 +25,6 @@ void Tfrm_MAIN::BuildForm()
     // The form's caption shows only in lbl_TITLE; the taskbar and window
     // lists name the application.
     setWindowTitle(QCoreApplication::applicationName());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/quarvel.ico")));
     move(form.left, form.top);
     BuildControls(this, form);
     BindControls();

@@ -17,14 +17,18 @@ cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 \
 APP_DIR="$PREFIX/opt/quarvel"
 [[ -x "$APP_DIR/quarvel" ]] || fail "no program in $APP_DIR"
 [[ -s "$APP_DIR/Handbuch_QRVL.pdf" ]] || fail "no manual beside the program"
-[[ -s "$PREFIX/share/icons/hicolor/48x48/apps/quarvel.png" ]] || fail "no icon"
+# The icons, named after the application ID like the menu entry.
+for size in 16x16 24x24 32x32 48x48 64x64 128x128 256x256; do
+  [[ -s "$PREFIX/share/icons/hicolor/$size/apps/org.example.Quarvel.png" ]] || fail "no $size icon"
+done
+[[ -s "$PREFIX/share/icons/hicolor/scalable/apps/org.example.Quarvel.svg" ]] || fail "no scalable icon"
 [[ $(readlink -f "$PREFIX/bin/quarvel") == "$(readlink -f "$APP_DIR/quarvel")" ]] \
   || fail "bin/quarvel does not lead to the program"
 
-ENTRY="$PREFIX/share/applications/quarvel.desktop"
+ENTRY="$PREFIX/share/applications/org.example.Quarvel.desktop"
 [[ -s "$ENTRY" ]] || fail "no desktop entry"
 grep -qx 'Type=Application' "$ENTRY" || fail "the entry is no application"
-grep -qx 'Icon=quarvel' "$ENTRY" || fail "the entry names no icon"
+grep -qx 'Icon=org.example.Quarvel' "$ENTRY" || fail "the entry names no icon"
 exec_line=$(grep '^Exec=' "$ENTRY")
 [[ "$exec_line" == "Exec=\"$APP_DIR/quarvel\"" ]] || fail "wrong $exec_line"
 
@@ -38,6 +42,7 @@ chmod +x "$WORK/bin/xdg-open"
 export PATH="$WORK/bin:$PATH"
 
 start_app
+expect_entry_window "$ENTRY"
 read -r WX WY < <(window_pos)
 click_control cmd_HELP
 wait_for 10 test -s "$WORK/opened" || fail "the manual was not handed to the desktop"

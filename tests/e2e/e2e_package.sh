@@ -7,7 +7,7 @@
 # Debian system.)
 source "${QUARVEL_E2E_LIB:-$(dirname "$0")/lib.sh}"
 
-DEB=${QUARVEL_DEB:-$(dirname "$QUARVEL_BIN")/package/quarvel_1.2.0.0_amd64.deb}
+DEB=${QUARVEL_DEB:-$(ls "$(dirname "$QUARVEL_BIN")"/package/quarvel_*_amd64.deb | head -n 1)}
 [[ -f "$DEB" ]] || fail "no package at $DEB (cpack makes it)"
 user=nobody
 id "$user" >/dev/null 2>&1 || fail "no user $user to start the program as"
@@ -19,8 +19,9 @@ dpkg-deb -x "$DEB" "$ROOT"
 PROGRAM_DIR="$ROOT/usr/lib/quarvel"
 [[ -x "$PROGRAM_DIR/quarvel" && -s "$PROGRAM_DIR/Handbuch_QRVL.pdf" ]] || fail "no program and manual in /usr/lib/quarvel"
 [[ $(readlink -f "$ROOT/usr/bin/quarvel") == "$PROGRAM_DIR/quarvel" ]] || fail "/usr/bin/quarvel does not lead to the program"
-[[ $(grep '^Exec=' "$ROOT/usr/share/applications/org.example.Quarvel.desktop") == "Exec=quarvel" ]] \
-  || fail "the menu entry does not start quarvel"
+ENTRY="$ROOT/usr/share/applications/org.example.Quarvel.desktop"
+[[ $(grep '^Exec=' "$ENTRY") == "Exec=quarvel" ]] || fail "the menu entry does not start quarvel"
+grep -qx 'Icon=org.example.Quarvel' "$ENTRY" || fail "the entry does not name the icons by the application ID"
 
 HOME_DIR="$WORK/home"
 mkdir -p "$HOME_DIR"
@@ -34,6 +35,7 @@ AS_USER+=(DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS")
 
 INI="$HOME_DIR/.config/quarvel/qrvl.ini"
 start_program "${AS_USER[@]}" "$ROOT/usr/bin/quarvel"
+expect_entry_window "$ENTRY"
 read -r WX WY < <(window_pos)
 [[ "$WX $WY" == "262 247" ]] || fail "the first start is at $WX,$WY, not centred at 262,247"
 move_window 100 60

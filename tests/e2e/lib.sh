@@ -115,11 +115,30 @@ expect_names() {
   [[ "$wm" == "WM_NAME = \"$2\"" ]] || fail "$3: $wm, expected \"$2\""
 }
 
+# expect_entry_window ENTRY: the shown window WIN belongs to the menu entry
+# ENTRY: its class (WM_CLASS, the second name) is the entry's
+# StartupWMClass, and it offers its icon in the sizes of the entry's icon
+# theme, from 16 to 256 pixels.
+expect_entry_window() {
+  local class wanted sizes
+  class=$(xprop -id "$WIN" -notype WM_CLASS)
+  wanted=$(sed -n 's/^StartupWMClass=//p' "$1")
+  [[ -n "$wanted" ]] || fail "the entry $1 names no StartupWMClass"
+  [[ "$class" =~ ^WM_CLASS\ =\ \"[^\"]+\",\ \"$wanted\"$ ]] || fail "the window's $class is not the entry's $wanted"
+  # xprop draws each size of _NET_WM_ICON under a line "Icon (W x H):",
+  # when it reads the whole property (360 KB).
+  sizes=$(xprop -len 1048576 -id "$WIN" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | sort -n | paste -sd' ')
+  [[ "$sizes" == "16x16 24x24 32x32 48x48 64x64 128x128 256x256" ]] || fail "the window's icon comes in $sizes"
+}
+
 # Where the program puts its controls, read from its own form description
 # (window coordinates): control_rect FORM NAME -> "LEFT TOP WIDTH HEIGHT",
 # control_centre FORM NAME -> "X Y", combo_item FORM NAME N -> "X Y" of row N
 # of the combo box's opened list. FORM is main or info.
+# QUARVEL_FORM names the tool; by default it is the one built beside the program.
 QUARVEL_FORM=${QUARVEL_FORM:-$(dirname "$QUARVEL_BIN")/tools/quarvel_form}
+# Without it every click lands nowhere and each step only times out: stop here.
+[[ -x "$QUARVEL_FORM" ]] || fail "no quarvel_form at $QUARVEL_FORM (set QUARVEL_FORM)"
 control_rect() { "$QUARVEL_FORM" "$1" "$2" || fail "no control $2 in the $1 window"; }
 control_centre() { "$QUARVEL_FORM" "$1" "$2" centre || fail "no control $2 in the $1 window"; }
 combo_item() { "$QUARVEL_FORM" "$1" "$2" item "$3" || fail "no item $3 in $2 of the $1 window"; }

@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSvgRenderer>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -30,6 +32,15 @@ struct Picture
 };
 
 constexpr QRgb Magenta = 0xFFFF00FF;
+
+// The desktop's icons: the sizes of the hicolor theme, named after the
+// application ID.
+constexpr int DesktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+QString desktopIconPath(int size)
+{
+    return QStringLiteral("icons/hicolor/%1x%1/apps/org.example.Quarvel.png").arg(size);
+}
 constexpr QRgb Silver = 0xFFC0C0C0;
 
 const QList<Picture>& pictures()
@@ -138,6 +149,21 @@ void addPictureRows(const std::function<bool(const Picture&)>& wanted)
             QTest::newRow(picture.file) << QString::fromLatin1(picture.file);
 }
 
+// The mean difference of two pictures of one size, per pixel and channel.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q))
+                + qAbs(qAlpha(p) - qAlpha(q));
+        }
+    }
+    return double(sum) / (4.0 * a.width() * a.height());
+}
+
 const Picture& pictureNamed(const QString& file)
 {
     for (const Picture& picture : pictures())
@@ -176,6 +202,7 @@ private slots:
     void titleButton_data();
     void titleButton();
     void programIcon();
+    void desktopIcon_data();
     void desktopIcon();
     void windowsResourceScript();
 
@@ -213,8 +240,8 @@ void tst_Pictures::listedInResourceFile_data()
     QTest::addColumn<QString>("path");
     for (const Picture& picture : pictures())
         QTest::newRow(picture.file) << QStringLiteral("pictures/") + QLatin1String(picture.file);
-    QTest::newRow("quarvel.ico") << QStringLiteral("icons/quarvel.ico");
-    QTest::newRow("quarvel.png") << QStringLiteral("icons/quarvel.png");
+    for (const int size : DesktopIconSizes)
+        QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size))) << desktopIconPath(size);
 }
 
 void tst_Pictures::listedInResourceFile()
@@ -496,15 +523,35 @@ void tst_Pictures::programIcon()
     QVERIFY(masked > 0 && masked < 24 * 24);
 }
 
+void tst_Pictures::desktopIcon_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : DesktopIconSizes)
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+// Each size is its own drawing of the page and lens, and the scalable icon
+// draws the same picture: rendered at that size, it differs from the PNG by
+// little more than the edges' smoothing.
 void tst_Pictures::desktopIcon()
 {
-    const QImage icon = QImage::fromData(sourceBytes(QStringLiteral("icons/quarvel.png")), "PNG");
+    QFETCH(int, size);
+    const QImage icon = QImage::fromData(sourceBytes(desktopIconPath(size)), "PNG");
     QVERIFY(!icon.isNull());
-    QVERIFY(icon.width() >= 48);
-    QCOMPARE(icon.height(), icon.width());
+    QCOMPARE(icon.size(), QSize(size, size));
     QVERIFY(icon.hasAlphaChannel());
-    QCOMPARE(qAlpha(icon.pixel(0, icon.height() - 1)), 0);
-    QCOMPARE(qAlpha(icon.pixel(icon.width() / 3, icon.height() / 2)), 255);
+    QCOMPARE(qAlpha(icon.pixel(0, size - 1)), 0);
+    QCOMPARE(qAlpha(icon.pixel(size / 3, size / 2)), 255);
+
+    QSvgRenderer svg(sourceBytes(QStringLiteral("icons/hicolor/scalable/apps/org.example.Quarvel.svg")));
+    QVERIFY(svg.isValid());
+    QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+    const double perChannel = meanDifference(icon.convertToFormat(drawn.format()), drawn);
+    QVERIFY2(perChannel < 4.0, qPrintable(QStringLiteral("the SVG differs by %1 per channel").arg(perChannel)));
 }
 
 // The script is only compiled for Windows: at least make sure the icon it

@@ -1,12 +1,14 @@
 #include "PixelTools.h"
 #include "Pictures.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <QSvgGenerator>
 
 #include <cmath>
 
@@ -105,6 +107,23 @@ QImage programIconLarge(int size)
     QPainter p(&art);
     paintPageAndLens(p, QRectF(0, 0, size, size));
     return art;
+}
+
+QByteArray programIconSvg()
+{
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setTitle(QStringLiteral("Quarvel"));
+    svg.setDescription(QStringLiteral("A page under a magnifying glass"));
+    // One unit of the design grid per pixel at its own size.
+    svg.setSize(QSize(int(Grid), int(Grid)));
+    svg.setViewBox(QRectF(0, 0, Grid, Grid));
+    svg.setResolution(96);
+    QPainter p(&svg);
+    paintPageAndLens(p, QRectF(0, 0, Grid, Grid));
+    p.end();
+    return buffer.data();
 }
 
 QImage banner()

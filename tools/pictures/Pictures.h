@@ -1,6 +1,7 @@
 #ifndef QUARVEL_TOOLS_PICTURES_H
 #define QUARVEL_TOOLS_PICTURES_H
 
+#include <QByteArray>
 #include <QImage>
 #include <QRectF>
 
@@ -25,6 +26,9 @@ QImage minimiseButton(bool hot);
 void paintPageAndLens(QPainter& painter, const QRectF& box);
 QImage programIcon();              // 24 x 24 on magenta
 QImage programIconLarge(int size); // with an alpha channel
+QByteArray programIconSvg();       // the same drawing as an SVG document
+// The sizes the desktop's icon theme gets, besides the SVG.
+inline constexpr int DesktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 QImage banner();
 
 // Status lamp: a disc in `fill` with a rim in `ring`, on magenta.

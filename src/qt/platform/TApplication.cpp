@@ -4,6 +4,8 @@
 #include "MessageBox.h"
 #include "WindowRules.h"
 
+#include <QDirIterator>
+
 #include <exception>
 
 TApplication* Application = nullptr;
@@ -59,6 +61,16 @@ void TApplication::HandleCurrentException()
     } catch (...) {
         ShowException(QString());
     }
+}
+
+QIcon TApplication::ProgramIcon()
+{
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icons/hicolor"), {QStringLiteral("*.png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
+    return icon;
 }
 
 void TApplication::ProcessMessages()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 #include <QString>
@@ -32,6 +33,10 @@ public:
     void ProcessMessages();
     void Minimize();
     int Run();
+
+    // The program's icon in every size the resources hold: the window manager
+    // and the taskbar pick the one they need.
+    static QIcon ProgramIcon();
 
     // Text of the error box: the message, with "." appended when it is not empty
     // and its last character code is above '.'.
