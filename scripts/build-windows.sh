@@ -22,12 +22,8 @@ install_missing cmake make g++-mingw-w64-i686-posix mingw-w64-i686-dev binutils-
 
 version=$(sed -n 's/^project(Quarvel VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
 [[ -n "$version" ]] || { echo "no version in CMakeLists.txt"; exit 1; }
-# Every time stamp in the downloads is the commit's, so a build of the same
-# commit gives the same bytes.
-if [[ -z "${SOURCE_DATE_EPOCH:-}" ]]; then
-  SOURCE_DATE_EPOCH=$(git -C "$ROOT" log -1 --format=%ct 2>/dev/null || stat -c %Y "$ROOT/CMakeLists.txt")
-fi
-export SOURCE_DATE_EPOCH
+# Every time stamp in the downloads is the commit's.
+source scripts/lib/source-date.sh
 
 # The manual is rendered by a Qt tool of the Linux build, anew each time:
 # its date is the commit's.
