@@ -19,9 +19,11 @@ ZIP="build-win32/quarvel-$version-win32.zip"
 build_in() {
   git clone -q --no-checkout "$ROOT" "$1"
   git -C "$1" checkout -q "$COMMIT"
-  cmake -S "$1" -B "$1/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$1/build" -j "$(nproc)" --target makemanual >/dev/null
-  (cd "$1" && CCACHE_DISABLE=1 scripts/build-windows.sh >/dev/null)
+  {
+    cmake -S "$1" -B "$1/build" -DCMAKE_BUILD_TYPE=Release
+    cmake --build "$1/build" -j "$(nproc)" --target makemanual
+    (cd "$1" && CCACHE_DISABLE=1 scripts/build-windows.sh)
+  } >"$1.log" 2>&1 || { cat "$1.log"; echo "FAIL: the build in $1 failed"; exit 1; }
 }
 
 started=$(date +%s)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,11 @@ struct ShortenCase
     int maxLen;
     std::string shown;
 };
+
+void PrintTo(const ShortenCase& c, std::ostream* os)
+{
+    *os << c.path << " in " << c.maxLen;
+}
 
 class ManualShortening : public testing::TestWithParam<ShortenCase>
 {
@@ -53,6 +59,11 @@ struct FillCase
     std::string source;
     std::string filled;
 };
+
+void PrintTo(const FillCase& c, std::ostream* os)
+{
+    *os << c.source;
+}
 
 class ManualFilling : public testing::TestWithParam<FillCase>
 {
