@@ -1,11 +1,16 @@
 // Renders the manual to PDF: the source text plus pictures of the main window
 // as the program itself draws it. Runs at build time on the offscreen platform.
 //
-//   makemanual <source.html> <output.pdf>
+//   makemanual <source.html> <output.pdf> [linux|windows]
+//
+// One source serves both systems: the third argument (default linux) picks
+// the system whose parts, paths and shortening the manual shows (ManualText.h).
 //
 // The source refers to the pictures by name: fenster.png (the window after
 // start) and fenster_pruefsumme.png (a checksum shown and compared).
 #include "FileDialog.h"
+#include "MainRules.h"
+#include "ManualText.h"
 #include "MessageBox.h"
 #include "TApplication.h"
 #include "TFlatComboBox.h"
@@ -16,9 +21,11 @@
 #include "NativeText.h"
 #include "frmMain.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QImage>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -27,6 +34,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 namespace
@@ -56,7 +64,7 @@ bool LooksDrawn(const QImage& window)
 // The main window in German, once as started and once with a checksum compared.
 // Its program folder is a temporary one, so no settings are read or written
 // anywhere real, and message boxes only record.
-bool TakePictures(Pictures& pictures)
+bool TakePictures(Pictures& pictures, TManualSystem system)
 {
     QTemporaryDir dir;
     if (!dir.isValid()) {
@@ -90,7 +98,9 @@ bool TakePictures(Pictures& pictures)
         return false;
     }
     // The temporary folder's random name would make every build of the manual differ.
-    form->lbl_FILE->setCaption(QStringLiteral("/home/anna/Downloads/setup.exe"));
+    const std::string shown =
+        ShortenedPath(SamplePath("Downloads/setup.exe", system), ShownPathWidth(TFileSource::Dialog), system);
+    form->lbl_FILE->setCaption(QString::fromStdString(shown));
     form->txt_COMPAREMD5->setText(checksum);
     form->cmd_COMPAREClick();
     Application->ProcessMessages();
@@ -101,6 +111,28 @@ bool TakePictures(Pictures& pictures)
         return false;
     }
     return true;
+}
+
+// The writer stamps the PDF with the time of the build. Reproducible builds
+// set SOURCE_DATE_EPOCH (the time of the commit): that time goes in instead,
+// written in as many bytes, so every offset in the file stays right.
+bool StampCreationDate(const QString& output)
+{
+    bool ok = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+    if (!ok)
+        return true;
+    QFile file(output);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray pdf = file.readAll();
+    const QByteArray key("/CreationDate (D:");
+    const qsizetype at = pdf.indexOf(key);
+    const QByteArray stamp = QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC).toString(u"yyyyMMddHHmmss").toLatin1();
+    if (at < 0 || stamp.size() != 14 || pdf.mid(at + key.size() + 14, 2) != "Z)")
+        return false;
+    pdf.replace(at + key.size(), stamp.size(), stamp);
+    return file.seek(0) && file.write(pdf) == pdf.size();
 }
 
 void WritePdf(const QString& html, const Pictures& pictures, const QString& output)
@@ -128,24 +160,35 @@ void WritePdf(const QString& html, const Pictures& pictures, const QString& outp
 
 int main(int argc, char** argv)
 {
+    // The font subsets are laid out through hash tables: with a seed of its
+    // own each run, no two builds of the manual would be the same bytes.
+    QHashSeed::setDeterministicGlobalSeed();
     TApplication app(argc, argv);
     app.SetTitle(QString::fromLatin1(ApplicationTitle));
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        Fail(QStringLiteral("usage: makemanual <source.html> <output.pdf>"));
+    const bool knownSystem = args.size() == 3
+        || (args.size() == 4 && (args.at(3) == QLatin1String("linux") || args.at(3) == QLatin1String("windows")));
+    if (!knownSystem) {
+        Fail(QStringLiteral("usage: makemanual <source.html> <output.pdf> [linux|windows]"));
         return 2;
     }
+    const TManualSystem system =
+        args.size() == 4 && args.at(3) == QLatin1String("windows") ? TManualSystem::Windows : TManualSystem::Linux;
     QFile source(args.at(1));
     if (!source.open(QIODevice::ReadOnly)) {
         Fail(QStringLiteral("cannot read %1").arg(args.at(1)));
         return 1;
     }
-    // The source names the version by a placeholder: the program's version is set in one place.
-    const QString html = QString::fromUtf8(source.readAll())
-                             .replace(QStringLiteral("@QUARVEL_VERSION@"), QStringLiteral(QUARVEL_VERSION_TEXT));
+    QString html;
+    try {
+        html = QString::fromStdString(ManualForSystem(source.readAll().toStdString(), system));
+    } catch (const std::exception& e) {
+        Fail(QStringLiteral("%1: %2").arg(args.at(1), QString::fromUtf8(e.what())));
+        return 1;
+    }
 
     Pictures pictures;
-    if (!TakePictures(pictures))
+    if (!TakePictures(pictures, system))
         return 1;
 
     const QString output = args.at(2);
@@ -153,6 +196,10 @@ int main(int argc, char** argv)
     WritePdf(html, pictures, output);
     if (QFileInfo(output).size() <= 0) {
         Fail(QStringLiteral("nothing written to %1").arg(output));
+        return 1;
+    }
+    if (!StampCreationDate(output)) {
+        Fail(QStringLiteral("cannot set the time of SOURCE_DATE_EPOCH in %1").arg(output));
         return 1;
     }
     return 0;
