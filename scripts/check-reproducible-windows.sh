@@ -8,6 +8,9 @@
 # again) on every run.
 # usage: scripts/check-reproducible-windows.sh [<commit>]
 set -euo pipefail
+# Both builds compile from nothing: a compiler cache would hand the second
+# the first one's objects and hide any difference.
+export CCACHE_DISABLE=1
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 COMMIT=$(git rev-parse "${1:-HEAD}")

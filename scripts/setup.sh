@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 
 PACKAGES=(
-  g++ cmake make pkg-config
+  g++ cmake make pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
   libgtest-dev libbenchmark-dev libssl-dev
   xvfb xdotool x11-utils xclip imagemagick openbox libx11-dev

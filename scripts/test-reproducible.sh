@@ -5,6 +5,9 @@
 # cpack. Takes a few minutes (two builds); the test suite's package_reproducible
 # checks the packaging half of it in seconds.
 set -euo pipefail
+# Both builds compile from nothing: a compiler cache would hand the second
+# the first one's objects and hide any difference.
+export CCACHE_DISABLE=1
 cd "$(dirname "$0")/.."
 started=$(date +%s)
 scripts/setup.sh
