@@ -60,3 +60,14 @@ std::size_t Utf8Length(std::string_view text) noexcept
         ++count;
     return count;
 }
+
+int HexDigitValue(char c) noexcept
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}

@@ -34,3 +34,6 @@ void CutTrailingChars(std::string& text, std::size_t count);
 
 // Number of UTF-8 code points in text, whatever the system.
 std::size_t Utf8Length(std::string_view text) noexcept;
+
+// The value of an ASCII hexadecimal digit (either case), -1 for any other byte.
+int HexDigitValue(char c) noexcept;

@@ -1,5 +1,6 @@
 #include "IniFile.h"
 
+#include "Characters.h"
 #include "Exception.h"
 #include "OsFile.h"
 #include "SystemFiles.h"
@@ -61,17 +62,6 @@ std::string_view StripQuotes(std::string_view value)
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
-}
-
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // Hexadecimal after "$", "x" or "0x": no sign, 1 to 8 digits, 8 digits may
