@@ -1,7 +1,5 @@
 #include "Accessibility.h"
 
-#include "TFlatButton.h"
-#include "TFlatEdit.h"
 #include "TImage.h"
 
 #include <QAccessibleWidget>
@@ -47,8 +45,6 @@ QAccessibleInterface* PictureButtonFactory(const QString& className, QObject* ob
 void SetHint(QWidget* control, const QString& hint)
 {
     control->setToolTip(hint);
-    if (qobject_cast<TFlatButton*>(control) || qobject_cast<TFlatEdit*>(control))
-        control->setAccessibleName(hint);
 }
 
 void InstallAccessibleFactory()

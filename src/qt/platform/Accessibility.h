@@ -4,9 +4,8 @@
 
 class QWidget;
 
-// Sets a control's hint. A flat button or edit field shows no words that
-// name it (a glyph, "->", a checksum), so its hint is also the name a screen
-// reader speaks; it follows every change of language with the hint.
+// Sets a control's hint, its tool tip. Which controls a screen reader names
+// by their hint is the core's rule (AccessibleNames), applied by the handlers.
 void SetHint(QWidget* control, const QString& hint);
 
 // Lets assistive technology see a picture with a hint (the title bar's close
